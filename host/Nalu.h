@@ -1,0 +1,27 @@
+#pragma once
+// The application's enumerations.
+
+namespace RizuriDA::Nalu {
+
+enum DimensionSystem : int { Metric = 0, Imperial = 1 };
+
+} // namespace RizuriDA::Nalu
+
+namespace RizuriDA::VyCAL {
+
+enum ErrorStatus : int {
+    eOk = 0,
+    eInvalidInput = 1,
+    eCancelled = 2,
+    eNotApplicable = 3,
+    eNullObjectId = 4,
+    eKeyNotFound = 5,
+    eDuplicateKey = 6,
+    eWasErased = 7,
+    eWasOpenForRead = 8,
+    eWasOpenForWrite = 9,
+    eNotOpenForWrite = 10,
+    eWrongObjectType = 11,
+};
+
+} // namespace RizuriDA::VyCAL

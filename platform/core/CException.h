@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/core/CString.h"
+
+#include <exception>
+
+/// Base of the class library's exceptions. They are thrown by value and caught by reference.
+class VY_PLATFORM_API CException : public std::exception {
+public:
+    explicit CException(CString message) : m_message(std::move(message)) {}
+    ~CException() override;
+
+    /// A sentence for the user, of at most 255 characters.
+    CString GetErrorMessage() const;
+
+private:
+    CString m_message;
+};
+
+class VY_PLATFORM_API CInvalidArgException : public CException {
+public:
+    CInvalidArgException();
+    ~CInvalidArgException() override;
+};
+
+class VY_PLATFORM_API CFileException : public CException {
+public:
+    CFileException(DWORD systemError, const CString& path);
+    ~CFileException() override;
+
+    DWORD m_lOsError;
+};
+
+class VY_PLATFORM_API CArchiveException : public CException {
+public:
+    enum Cause { readOnly, writeOnly, endOfFile, badIndex, badClass, badSchema, badCount, tooDeep };
+
+    explicit CArchiveException(Cause cause);
+    ~CArchiveException() override;
+
+    Cause m_cause;
+};

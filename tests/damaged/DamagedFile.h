@@ -1,0 +1,26 @@
+#pragma once
+// Every file reader is one row of this test: INSTANTIATE_TEST_SUITE_P(Area, DamagedFile, Values(rows...), readerName).
+
+#include "tests/support/HostTest.h"
+
+#include <functional>
+
+struct FileReader {
+    const char* name;
+    /// Relative to the sandbox, whose configured folders are named after their variables.
+    const wchar_t* file;
+    /// Writes a small good file that uses every part of the format.
+    std::function<void(const CString& path)> writeSample;
+    /// Answers whether the file was accepted, and if so uses all that it read. No exception may escape.
+    std::function<bool(const CString& path)> read;
+};
+
+inline void PrintTo(const FileReader& reader, std::ostream* stream) {
+    *stream << reader.name;
+}
+
+inline std::string readerName(const testing::TestParamInfo<FileReader>& row) {
+    return row.param.name;
+}
+
+class DamagedFile : public HostTest, public testing::WithParamInterface<FileReader> {};
