@@ -12,3 +12,16 @@ inline std::ostream& operator<<(std::ostream& stream, const CString& text) {
 inline void PrintTo(const CString& text, std::ostream* stream) {
     *stream << '"' << text << '"';
 }
+
+#include "host/geometry/VyCALGePoint3d.h"
+
+namespace RizuriDA {
+
+inline void PrintTo(const VyCALGePoint3d& p, std::ostream* stream) {
+    *stream << '(' << p.x << ", " << p.y << ", " << p.z << ')';
+}
+inline void PrintTo(const VyCALGeVector3d& v, std::ostream* stream) {
+    *stream << '<' << v.x << ", " << v.y << ", " << v.z << '>';
+}
+
+} // namespace RizuriDA
