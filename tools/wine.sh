@@ -37,9 +37,14 @@ start_wine() {
     if [[ ! -f $WINEPREFIX/ready ]]; then
         echo "Setting up Wine"
         timeout 300 wineboot --init &>/dev/null 9>&-
-        # The virtual display has no window manager, so Wine draws the captions itself.
-        timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f &>/dev/null 9>&-
         touch "$WINEPREFIX/ready"
+    fi
+    if [[ ! -f $WINEPREFIX/unmanaged ]]; then
+        # The virtual display has no window manager, so Wine draws the captions itself. A window left to a manager
+        # that is not there takes two seconds to close: a message box, say.
+        timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f &>/dev/null 9>&-
+        timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f &>/dev/null 9>&-
+        touch "$WINEPREFIX/unmanaged"
     fi
     # Wine's own background programs start here, so that they inherit no pipe of a later run.
     timeout 60 wine cmd /c exit &>/dev/null 9>&-

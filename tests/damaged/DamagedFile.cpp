@@ -55,5 +55,6 @@ TEST_P(DamagedFile, IsRefusedOrUsable) {
         std::mt19937 random(seed);
         ASSERT_NO_THROW(feed(mutated(good, random))) << "mutation " << seed;
     }
-    EXPECT_LT(peakMemory() - memoryBefore, MemoryAllowance);
+    // Wine may report a peak below an earlier one, so the two are not subtracted.
+    EXPECT_LT(peakMemory(), memoryBefore + MemoryAllowance);
 }
