@@ -44,7 +44,7 @@ AfxClassInit::~AfxClassInit() {
 }
 
 const CRuntimeClass* CObject::GetThisClass() {
-    static const CRuntimeClass record{"CObject", CRuntimeClass::NotSerializable, nullptr, nullptr};
+    static const CRuntimeClass record{"CObject", CRuntimeClass::NotSerializable, nullptr, nullptr, sizeof(CObject)};
     return &record;
 }
 

@@ -18,6 +18,7 @@ struct VY_PLATFORM_API CRuntimeClass {
     UINT m_wSchema;
     CObject* (*m_pfnCreateObject)();
     const CRuntimeClass* m_pBaseClass;
+    int m_nObjectSize = 0; ///< In bytes.
 
     /// The caller owns the object. Null for a class that cannot be created this way.
     CObject* CreateObject() const;
@@ -75,7 +76,7 @@ public:                                                                         
 
 #define VY_IMPLEMENT_RUNTIME_CLASS(Class, Base, schema, create)                                                        \
     const CRuntimeClass* Class::GetThisClass() {                                                                       \
-        static const CRuntimeClass record{#Class, schema, create, RUNTIME_CLASS(Base)};                                \
+        static const CRuntimeClass record{#Class, schema, create, RUNTIME_CLASS(Base), sizeof(Class)};                 \
         return &record;                                                                                                \
     }                                                                                                                  \
     const CRuntimeClass* Class::GetRuntimeClass() const {                                                              \
