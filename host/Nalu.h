@@ -22,6 +22,7 @@ enum ErrorStatus : int {
     eWasOpenForWrite = 9,
     eNotOpenForWrite = 10,
     eWrongObjectType = 11,
+    eNotOpenForRead = 12,
 };
 
 } // namespace RizuriDA::VyCAL

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "host/drawing/VyCALDbObject.h"
+#include "platform/core/CString.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace RizuriDA {
+
+class VyCALDbDictionaryIterator;
+
+/// Objects of the drawing by name, in the order in which they were added. Names compare without regard to case.
+/// Entries of erased objects are not seen.
+class VY_HOST_API VyCALDbDictionary : public VyCALDbObject {
+    DECLARE_DYNAMIC(VyCALDbDictionary)
+
+    VyCALDbDictionary() = default;
+    ~VyCALDbDictionary() override;
+
+    /// eKeyNotFound when there is no such entry.
+    VyCAL::ErrorStatus getAt(const CString& name, VyCALDbObjectId& id) const;
+    /// Opens the entry's object; the caller closes it.
+    VyCAL::ErrorStatus getAt(const CString& name, VyCALDbObject*& object, OpenMode mode) const;
+    bool has(const CString& name) const;
+    VyCAL::ErrorStatus nameAt(VyCALDbObjectId id, CString& name) const;
+    int numEntries() const;
+
+    /// Puts an object under the name. A new object goes into the drawing, stays open for writing and gets `id`; an
+    /// object of the drawing is only entered. An object that held the name before is erased. The dictionary must be
+    /// in a drawing and open for writing.
+    VyCAL::ErrorStatus setAt(const CString& name, VyCALDbObject* object, VyCALDbObjectId& id);
+    /// Takes the entry out; its object stays in the drawing.
+    VyCAL::ErrorStatus remove(const CString& name);
+
+    /// The caller deletes it. It walks the entries as they were when it was made.
+    VyCALDbDictionaryIterator* newIterator() const;
+
+private:
+    using Entry = std::pair<CString, VyCALDbObjectId>;
+    const Entry* find(const CString& name) const;
+    std::vector<Entry> liveEntries() const;
+    bool isLive(VyCALDbObjectId id) const;
+
+    std::vector<Entry> m_entries;
+};
+
+class VY_HOST_API VyCALDbDictionaryIterator {
+public:
+    bool done() const { return m_next >= m_entries.size(); }
+    void next() { ++m_next; }
+    CString name() const { return done() ? CString() : m_entries[m_next].first; }
+    VyCALDbObjectId objectId() const { return done() ? VyCALDbObjectId() : m_entries[m_next].second; }
+    /// Opens the object of the entry; the caller closes it.
+    VyCAL::ErrorStatus getObject(VyCALDbObject*& object, OpenMode mode) const;
+
+private:
+    friend class VyCALDbDictionary;
+    VyCALDbDictionaryIterator(ZepModelRef* database, std::vector<std::pair<CString, VyCALDbObjectId>> entries)
+        : m_database(database), m_entries(std::move(entries)) {}
+
+    ZepModelRef* m_database;
+    std::vector<std::pair<CString, VyCALDbObjectId>> m_entries;
+    size_t m_next = 0;
+};
+
+} // namespace RizuriDA
