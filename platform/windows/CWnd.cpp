@@ -1,0 +1,1140 @@
+#include "platform/windows/CWnd.h"
+
+#include "platform/core/CException.h"
+#include "platform/core/ExtensionModule.h"
+#include "platform/gdi/TemporaryObjects.h"
+
+#include <set>
+#include <string>
+#include <unordered_map>
+
+IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
+IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
+
+namespace {
+
+// All windows live on the one user-interface thread, so this state needs no lock.
+std::unordered_map<HWND, CWnd*>& permanentWindows() {
+    static std::unordered_map<HWND, CWnd*> instance;
+    return instance;
+}
+
+template <class Wrapper>
+Wrapper* temporaryWindow(HWND window) {
+    static TemporaryMap<HWND, Wrapper> map([](Wrapper& wrapper) { wrapper.m_hWnd = nullptr; });
+    return map.wrapperOf(window, [window] {
+        auto wrapper = std::make_unique<Wrapper>();
+        wrapper->m_hWnd = window;
+        return wrapper;
+    });
+}
+
+MSG currentMessage{};
+CWnd* windowBeingCreated = nullptr;
+HHOOK creationHook = nullptr;
+int creationDepth = 0;
+CWnd* mainWindow = nullptr;
+
+bool isInputMethodWindow(HWND window) {
+    wchar_t name[32] = L"";
+    GetClassNameW(window, name, static_cast<int>(std::size(name)));
+    return lstrcmpiW(name, L"IME") == 0 || lstrcmpiW(name, L"MSCTFIME UI") == 0;
+}
+
+void reportFailure(HWND window, const wchar_t* text) {
+    MessageBoxW(window, text, L"Error", MB_OK | MB_ICONERROR);
+}
+
+} // namespace
+
+/// The window procedure of every window that has an object, and its companions.
+struct WindowDispatch {
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        CWnd* const object = CWnd::FromHandlePermanent(window);
+        return object ? call(*object, window, message, wParam, lParam)
+                      : DefWindowProcW(window, message, wParam, lParam);
+    }
+
+    static LRESULT call(CWnd& object, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        const MSG saved = std::exchange(currentMessage, MSG{window, message, wParam, lParam, 0, {}});
+        const std::weak_ptr<int> alive = object.m_lifetime;
+        LRESULT result = 0;
+        // An exception must not unwind through the system's code; this is its boundary.
+        try {
+            result = object.WindowProc(message, wParam, lParam);
+        } catch (const CException& exception) {
+            reportFailure(window, exception.GetErrorMessage());
+        } catch (const std::exception& exception) {
+            reportFailure(window, L"The operation failed.");
+        }
+        // The object may have been deleted by its handler; then nothing of it is touched again.
+        if (message == WM_NCDESTROY && !alive.expired() && object.m_hWnd == window) {
+            release(object);
+            object.PostNcDestroy();
+        }
+        currentMessage = saved;
+        return result;
+    }
+
+    static void attach(CWnd& object, HWND window) {
+        permanentWindows()[window] = &object;
+        object.m_hWnd = window;
+    }
+
+    static void subclass(CWnd& object) {
+        object.PreSubclassWindow();
+        const auto previous = SetWindowLongPtrW(object.m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&procedure));
+        object.m_pfnSuper = reinterpret_cast<WNDPROC>(previous);
+    }
+
+    /// Gives the window its own procedure back and forgets it.
+    static void release(CWnd& object) {
+        if (object.m_pfnSuper &&
+            GetWindowLongPtrW(object.m_hWnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&procedure))
+            SetWindowLongPtrW(object.m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(object.m_pfnSuper));
+        object.m_pfnSuper = nullptr;
+        permanentWindows().erase(object.m_hWnd);
+        object.m_hWnd = nullptr;
+    }
+
+    // The first window created after `CreateEx` set the pending object is that object's window.
+    static LRESULT CALLBACK onCreation(int code, WPARAM wParam, LPARAM lParam) {
+        const auto window = reinterpret_cast<HWND>(wParam);
+        if (code == HCBT_CREATEWND && windowBeingCreated && !isInputMethodWindow(window)) {
+            CWnd& object = *std::exchange(windowBeingCreated, nullptr);
+            attach(object, window);
+            subclass(object);
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    /// Routes the window that is created during its lifetime to the object.
+    class Creation {
+    public:
+        explicit Creation(CWnd* object) : m_previous(std::exchange(windowBeingCreated, object)) {
+            if (creationDepth++ == 0)
+                creationHook = SetWindowsHookExW(WH_CBT, onCreation, nullptr, GetCurrentThreadId());
+        }
+        ~Creation() {
+            windowBeingCreated = m_previous;
+            if (--creationDepth == 0)
+                UnhookWindowsHookEx(std::exchange(creationHook, nullptr));
+        }
+        Creation(const Creation&) = delete;
+        Creation& operator=(const Creation&) = delete;
+
+        /// True when the hook did not see the window (it came through another way), so that it is taken now.
+        static bool missed(CWnd* object) { return windowBeingCreated == object; }
+
+    private:
+        CWnd* m_previous;
+    };
+};
+
+bool createWithObject(CWnd* object, const std::function<HWND()>& create) {
+    WindowDispatch::Creation creation(object);
+    const HWND window = create();
+    if (window && WindowDispatch::Creation::missed(object)) {
+        windowBeingCreated = nullptr;
+        WindowDispatch::attach(*object, window);
+        WindowDispatch::subclass(*object);
+    }
+    return window != nullptr;
+}
+
+// Construction and the handle maps.
+
+CWnd::CWnd() : m_lifetime(std::make_shared<int>()) {}
+
+CWnd::~CWnd() {
+    // The window dies after the object, so none of its last messages reaches a half-destroyed object.
+    m_lifetime.reset();
+    if (m_hWnd && FromHandlePermanent(m_hWnd) == this) {
+        const HWND window = m_hWnd;
+        WindowDispatch::release(*this);
+        ::DestroyWindow(window);
+    }
+}
+
+CWnd* CWnd::FromHandle(HWND window) {
+    if (!window)
+        return nullptr;
+    if (CWnd* const object = FromHandlePermanent(window))
+        return object;
+    return temporaryWindow<CWnd>(window);
+}
+
+CWnd* CWnd::FromHandlePermanent(HWND window) {
+    const auto found = permanentWindows().find(window);
+    return found == permanentWindows().end() ? nullptr : found->second;
+}
+
+bool CWnd::Attach(HWND window) {
+    if (m_hWnd || !window || FromHandlePermanent(window))
+        return false;
+    WindowDispatch::attach(*this, window);
+    return true;
+}
+
+HWND CWnd::Detach() {
+    const HWND window = m_hWnd;
+    if (window && FromHandlePermanent(window) == this)
+        permanentWindows().erase(window);
+    m_hWnd = nullptr;
+    return window;
+}
+
+bool CWnd::SubclassWindow(HWND window) {
+    if (!Attach(window))
+        return false;
+    WindowDispatch::subclass(*this);
+    return true;
+}
+
+bool CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
+    return parent && parent->m_hWnd && SubclassWindow(::GetDlgItem(parent->m_hWnd, static_cast<int>(id)));
+}
+
+HWND CWnd::UnsubclassWindow() {
+    if (!m_hWnd || FromHandlePermanent(m_hWnd) != this)
+        return nullptr;
+    const HWND window = m_hWnd;
+    WindowDispatch::release(*this);
+    return window;
+}
+
+bool CWnd::PreCreateWindow(CREATESTRUCTW&) {
+    return true;
+}
+
+void CWnd::PreSubclassWindow() {}
+
+void CWnd::PostNcDestroy() {}
+
+bool CWnd::Create(const wchar_t* className, const wchar_t* windowName, DWORD style, const RECT& rect, CWnd* parent,
+                  UINT id, CCreateContext*) {
+    return CreateEx(0, className, windowName, style | WS_CHILD, rect, parent, id);
+}
+
+bool CWnd::CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style, const RECT& rect,
+                    CWnd* parent, UINT idOrMenu, void* parameter) {
+    return CreateEx(exStyle, className, windowName, style, rect.left, rect.top, rect.right - rect.left,
+                    rect.bottom - rect.top, parent ? parent->m_hWnd : nullptr,
+                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(idOrMenu)), parameter);
+}
+
+bool CWnd::CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style, int x, int y,
+                    int width, int height, HWND parent, HMENU idOrMenu, void* parameter) {
+    if (m_hWnd)
+        return false;
+    CREATESTRUCTW create{parameter, AfxGetInstanceHandle(),   idOrMenu,   parent,    height, width, y,
+                         x,         static_cast<LONG>(style), windowName, className, exStyle};
+    if (!PreCreateWindow(create))
+        return false;
+    if (!create.lpszClass)
+        create.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, LoadCursorW(nullptr, IDC_ARROW),
+                                               reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+    return createWithObject(this, [&create] {
+        return CreateWindowExW(create.dwExStyle, create.lpszClass, create.lpszName, static_cast<DWORD>(create.style),
+                               create.x, create.y, create.cx, create.cy, create.hwndParent, create.hMenu,
+                               create.hInstance, create.lpCreateParams);
+    });
+}
+
+bool CWnd::DestroyWindow() {
+    if (!m_hWnd)
+        return false;
+    const HWND window = m_hWnd;
+    const bool routed = FromHandlePermanent(window) == this && m_pfnSuper;
+    const bool destroyed = ::DestroyWindow(window) != 0;
+    // An attached window's last message does not pass through the object, so it is let go here.
+    if (destroyed && !routed && m_hWnd == window)
+        Detach();
+    return destroyed;
+}
+
+// Messages.
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (!OnWndMsg(message, wParam, lParam, &result))
+        result = DefWindowProc(message, wParam, lParam);
+    return result;
+}
+
+namespace {
+
+/// The child control that a message from it concerns, or null.
+HWND controlOf(HWND parent, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        return item.CtlType == ODT_MENU ? nullptr : item.hwndItem;
+    }
+    case WM_MEASUREITEM: {
+        const auto& item = *reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam);
+        return item.CtlType == ODT_MENU ? nullptr : ::GetDlgItem(parent, static_cast<int>(item.CtlID));
+    }
+    case WM_COMPAREITEM: return reinterpret_cast<const COMPAREITEMSTRUCT*>(lParam)->hwndItem;
+    case WM_DELETEITEM: return reinterpret_cast<const DELETEITEMSTRUCT*>(lParam)->hwndItem;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM: return reinterpret_cast<HWND>(lParam);
+    default: (void)wParam; return nullptr;
+    }
+}
+
+bool isControlColour(UINT message) {
+    return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
+}
+
+bool offerToChild(const CWnd& parent, HWND child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    CWnd* const control = child && child != parent.m_hWnd ? CWnd::FromHandlePermanent(child) : nullptr;
+    return control && control->OnChildNotify(message, wParam, lParam, result);
+}
+
+void updateMenu(CCmdTarget& target, HMENU menu) {
+    const int count = GetMenuItemCount(menu);
+    for (int position = 0; position < count; ++position) {
+        const UINT id = GetMenuItemID(menu, position);
+        if (id == 0 || id == static_cast<UINT>(-1))
+            continue; // separators and sub-menus
+        CCmdUI state;
+        state.m_nID = id;
+        state.m_nIndex = static_cast<UINT>(position);
+        state.m_pMenu = menu;
+        state.DoUpdate(&target);
+    }
+}
+
+} // namespace
+
+bool CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    LRESULT ignored = 0;
+    result = result ? result : &ignored;
+    if (message == WM_COMMAND) {
+        *result = 0;
+        return OnCommand(wParam, lParam);
+    }
+    if (message == WM_NOTIFY)
+        return OnNotify(wParam, lParam, result);
+    if (offerToChild(*this, controlOf(m_hWnd, message, wParam, lParam), message, wParam, lParam, result))
+        return true;
+    MessageCall call{message, wParam, lParam};
+    if (isControlColour(message)) {
+        call.message = WM_CTLCOLOR_ANY;
+        call.code = message - WM_CTLCOLORMSGBOX;
+    } else if (message == WM_INITMENUPOPUP && !HIWORD(lParam)) {
+        updateMenu(*this, reinterpret_cast<HMENU>(wParam));
+    }
+    if (!dispatchToMap(call.message, 0, 0, call))
+        return false;
+    *result = call.result;
+    return true;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const auto control = reinterpret_cast<HWND>(lParam);
+    LRESULT ignored = 0;
+    if (control && offerToChild(*this, control, WM_COMMAND, wParam, lParam, &ignored))
+        return TRUE;
+    // Menus and accelerators both give a plain command.
+    const UINT code = control ? HIWORD(wParam) : 0;
+    MessageCall call{WM_COMMAND, wParam, lParam};
+    return OnCmdMsg(LOWORD(wParam), code, call);
+}
+
+BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+    if (offerToChild(*this, header.hwndFrom, WM_NOTIFY, wParam, lParam, result))
+        return TRUE;
+    MessageCall call{WM_NOTIFY, wParam, lParam};
+    if (!OnCmdMsg(static_cast<UINT>(header.idFrom), header.code, call))
+        return FALSE;
+    *result = call.result;
+    return TRUE;
+}
+
+bool CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    return ReflectChildNotify(message, wParam, lParam, result);
+}
+
+bool CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    MessageCall call{WM_REFLECT_BASE + message, wParam, lParam};
+    UINT code = 0;
+    if (message == WM_COMMAND) {
+        code = HIWORD(wParam);
+    } else if (message == WM_NOTIFY) {
+        code = reinterpret_cast<const NMHDR*>(lParam)->code;
+    } else if (isControlColour(message)) {
+        call.message = WM_REFLECT_BASE + WM_CTLCOLOR_ANY;
+        call.code = message - WM_CTLCOLORMSGBOX;
+    }
+    if (!dispatchToMap(call.message, code, 0, call))
+        return false;
+    if (result)
+        *result = call.result;
+    return true;
+}
+
+bool CWnd::ReflectLastMsg(HWND child, LRESULT* result) {
+    CWnd* const control = FromHandlePermanent(child);
+    return control &&
+           control->OnChildNotify(currentMessage.message, currentMessage.wParam, currentMessage.lParam, result);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!m_hWnd)
+        return 0;
+    return m_pfnSuper ? CallWindowProcW(m_pfnSuper, m_hWnd, message, wParam, lParam)
+                      : ::DefWindowProcW(m_hWnd, message, wParam, lParam);
+}
+
+LRESULT CWnd::Default() {
+    return DefWindowProc(currentMessage.message, currentMessage.wParam, currentMessage.lParam);
+}
+
+const MSG* CWnd::GetCurrentMessage() const {
+    return &currentMessage;
+}
+
+BOOL CWnd::PreTranslateMessage(MSG*) {
+    return FALSE;
+}
+
+bool CWnd::WalkPreTranslateTree(HWND stop, MSG* message) {
+    for (HWND window = message->hwnd; window; window = ::GetParent(window)) {
+        if (CWnd* const object = FromHandlePermanent(window); object && object->PreTranslateMessage(message))
+            return true;
+        if (window == stop)
+            break;
+    }
+    return false;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return m_hWnd ? ::SendMessageW(m_hWnd, message, wParam, lParam) : 0;
+}
+
+bool CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return m_hWnd && ::PostMessageW(m_hWnd, message, wParam, lParam);
+}
+
+LRESULT CWnd::SendDlgItemMessage(int id, UINT message, WPARAM wParam, LPARAM lParam) const {
+    return m_hWnd ? ::SendDlgItemMessageW(m_hWnd, id, message, wParam, lParam) : 0;
+}
+
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, bool deep) const {
+    if (!m_hWnd)
+        return;
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        ::SendMessageW(child, message, wParam, lParam);
+        if (deep)
+            FromHandle(child)->SendMessageToDescendants(message, wParam, lParam, true);
+    }
+}
+
+int CWnd::RunModalLoop() {
+    if (!m_hWnd)
+        return -1;
+    const std::weak_ptr<int> alive = m_lifetime;
+    const HWND window = m_hWnd;
+    m_modalRunning = true;
+    MSG message{};
+    while (!alive.expired() && m_modalRunning && ::IsWindow(window)) {
+        if (!GetMessageW(&message, nullptr, 0, 0)) {
+            // The program is ending: the loop stops and the outer loop gets the request again.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        if (!WalkPreTranslateTree(window, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    if (alive.expired())
+        return -1;
+    m_modalRunning = false;
+    return m_modalResult;
+}
+
+void CWnd::EndModalLoop(int result) {
+    m_modalResult = result;
+    if (m_modalRunning) {
+        m_modalRunning = false;
+        ::PostMessageW(m_hWnd, WM_NULL, 0, 0); // wakes the loop
+    }
+}
+
+// Relatives.
+
+CWnd* CWnd::GetParent() const {
+    return m_hWnd ? FromHandle(::GetParent(m_hWnd)) : nullptr;
+}
+
+CWnd* CWnd::SetParent(CWnd* parent) {
+    return m_hWnd ? FromHandle(::SetParent(m_hWnd, parent ? parent->m_hWnd : nullptr)) : nullptr;
+}
+
+CWnd* CWnd::GetOwner() const {
+    return m_hWnd ? FromHandle(::GetWindow(m_hWnd, GW_OWNER)) : nullptr;
+}
+
+CWnd* CWnd::GetTopLevelParent() const {
+    return m_hWnd ? FromHandle(::GetAncestor(m_hWnd, GA_ROOT)) : nullptr;
+}
+
+CWnd* CWnd::GetDlgItem(int id) const {
+    return FromHandle(GetDlgItemHandle(id));
+}
+
+HWND CWnd::GetDlgItemHandle(int id) const {
+    return m_hWnd ? ::GetDlgItem(m_hWnd, id) : nullptr;
+}
+
+int CWnd::GetDlgCtrlID() const {
+    return m_hWnd ? ::GetDlgCtrlID(m_hWnd) : 0;
+}
+
+int CWnd::SetDlgCtrlID(int id) {
+    return m_hWnd ? static_cast<int>(SetWindowLongPtrW(m_hWnd, GWLP_ID, id)) : 0;
+}
+
+CWnd* CWnd::GetWindow(UINT relation) const {
+    return m_hWnd ? FromHandle(::GetWindow(m_hWnd, relation)) : nullptr;
+}
+
+CWnd* CWnd::GetNextDlgTabItem(CWnd* control, bool previous) const {
+    return m_hWnd ? FromHandle(::GetNextDlgTabItem(m_hWnd, control ? control->m_hWnd : nullptr, previous)) : nullptr;
+}
+
+bool CWnd::IsChild(const CWnd* window) const {
+    return m_hWnd && window && ::IsChild(m_hWnd, window->m_hWnd);
+}
+
+CWnd* CWnd::ChildWindowFromPoint(POINT point) const {
+    return m_hWnd ? FromHandle(::ChildWindowFromPoint(m_hWnd, point)) : nullptr;
+}
+
+CWnd* CWnd::GetFocus() {
+    return FromHandle(::GetFocus());
+}
+
+CWnd* CWnd::GetActiveWindow() {
+    return FromHandle(::GetActiveWindow());
+}
+
+CWnd* CWnd::GetCapture() {
+    return FromHandle(::GetCapture());
+}
+
+CWnd* CWnd::GetDesktopWindow() {
+    return FromHandle(::GetDesktopWindow());
+}
+
+CWnd* CWnd::WindowFromPoint(POINT point) {
+    return FromHandle(::WindowFromPoint(point));
+}
+
+// State.
+
+bool CWnd::IsWindow() const {
+    return m_hWnd && ::IsWindow(m_hWnd);
+}
+
+bool CWnd::IsWindowVisible() const {
+    return m_hWnd && ::IsWindowVisible(m_hWnd);
+}
+
+bool CWnd::IsWindowEnabled() const {
+    return m_hWnd && ::IsWindowEnabled(m_hWnd);
+}
+
+bool CWnd::IsIconic() const {
+    return m_hWnd && ::IsIconic(m_hWnd);
+}
+
+bool CWnd::IsZoomed() const {
+    return m_hWnd && ::IsZoomed(m_hWnd);
+}
+
+bool CWnd::ShowWindow(int command) {
+    return m_hWnd && ::ShowWindow(m_hWnd, command);
+}
+
+bool CWnd::EnableWindow(bool enable) {
+    return m_hWnd && ::EnableWindow(m_hWnd, enable);
+}
+
+CWnd* CWnd::SetFocus() {
+    return m_hWnd ? FromHandle(::SetFocus(m_hWnd)) : nullptr;
+}
+
+CWnd* CWnd::SetActiveWindow() {
+    return m_hWnd ? FromHandle(::SetActiveWindow(m_hWnd)) : nullptr;
+}
+
+bool CWnd::SetForegroundWindow() {
+    return m_hWnd && ::SetForegroundWindow(m_hWnd);
+}
+
+bool CWnd::BringWindowToTop() {
+    return m_hWnd && ::BringWindowToTop(m_hWnd);
+}
+
+CWnd* CWnd::SetCapture() {
+    return m_hWnd ? FromHandle(::SetCapture(m_hWnd)) : nullptr;
+}
+
+DWORD CWnd::GetStyle() const {
+    return m_hWnd ? static_cast<DWORD>(GetWindowLongW(m_hWnd, GWL_STYLE)) : 0;
+}
+
+DWORD CWnd::GetExStyle() const {
+    return m_hWnd ? static_cast<DWORD>(GetWindowLongW(m_hWnd, GWL_EXSTYLE)) : 0;
+}
+
+namespace {
+
+bool modifyLong(HWND window, int index, DWORD remove, DWORD add, UINT flags) {
+    if (!window)
+        return false;
+    const auto old = static_cast<DWORD>(GetWindowLongW(window, index));
+    const DWORD changed = (old & ~remove) | add;
+    if (changed == old)
+        return false;
+    SetWindowLongW(window, index, static_cast<LONG>(changed));
+    if (flags)
+        ::SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
+    return true;
+}
+
+} // namespace
+
+bool CWnd::ModifyStyle(DWORD remove, DWORD add, UINT flags) {
+    return modifyLong(m_hWnd, GWL_STYLE, remove, add, flags);
+}
+
+bool CWnd::ModifyStyleEx(DWORD remove, DWORD add, UINT flags) {
+    return modifyLong(m_hWnd, GWL_EXSTYLE, remove, add, flags);
+}
+
+// Texts and fonts.
+
+void CWnd::SetWindowText(const wchar_t* text) {
+    if (m_hWnd)
+        ::SetWindowTextW(m_hWnd, text ? text : L"");
+}
+
+void CWnd::GetWindowText(CString& text) const {
+    text = GetWindowText();
+}
+
+CString CWnd::GetWindowText() const {
+    CString text;
+    if (m_hWnd) {
+        const int length = ::GetWindowTextLengthW(m_hWnd);
+        text.ReleaseBuffer(::GetWindowTextW(m_hWnd, text.GetBuffer(length), length + 1));
+    }
+    return text;
+}
+
+int CWnd::GetWindowText(wchar_t* buffer, int size) const {
+    if (!buffer || size <= 0)
+        return 0;
+    buffer[0] = L'\0';
+    return m_hWnd ? ::GetWindowTextW(m_hWnd, buffer, size) : 0;
+}
+
+int CWnd::GetWindowTextLength() const {
+    return m_hWnd ? ::GetWindowTextLengthW(m_hWnd) : 0;
+}
+
+void CWnd::SetDlgItemText(int id, const wchar_t* text) {
+    if (m_hWnd)
+        ::SetDlgItemTextW(m_hWnd, id, text ? text : L"");
+}
+
+int CWnd::GetDlgItemText(int id, CString& text) const {
+    text = GetDlgItem(id) ? GetDlgItem(id)->GetWindowText() : CString();
+    return text.GetLength();
+}
+
+UINT CWnd::GetDlgItemInt(int id, BOOL* translated, bool isSigned) const {
+    if (translated)
+        *translated = FALSE;
+    return m_hWnd ? ::GetDlgItemInt(m_hWnd, id, translated, isSigned) : 0;
+}
+
+void CWnd::SetDlgItemInt(int id, UINT value, bool isSigned) {
+    if (m_hWnd)
+        ::SetDlgItemInt(m_hWnd, id, value, isSigned);
+}
+
+void CWnd::CheckDlgButton(int id, UINT state) {
+    if (m_hWnd)
+        ::CheckDlgButton(m_hWnd, id, state);
+}
+
+UINT CWnd::IsDlgButtonChecked(int id) const {
+    return m_hWnd ? ::IsDlgButtonChecked(m_hWnd, id) : 0;
+}
+
+void CWnd::SetFont(CFont* font, bool redraw) {
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->m_hObject : nullptr), redraw);
+}
+
+CFont* CWnd::GetFont() const {
+    return CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)));
+}
+
+HICON CWnd::SetIcon(HICON icon, bool big) {
+    return reinterpret_cast<HICON>(
+        SendMessage(WM_SETICON, big ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
+}
+
+// Geometry.
+
+void CWnd::GetWindowRect(RECT* rect) const {
+    *rect = {};
+    if (m_hWnd)
+        ::GetWindowRect(m_hWnd, rect);
+}
+
+void CWnd::GetClientRect(RECT* rect) const {
+    *rect = {};
+    if (m_hWnd)
+        ::GetClientRect(m_hWnd, rect);
+}
+
+void CWnd::ClientToScreen(POINT* point) const {
+    if (m_hWnd)
+        ::ClientToScreen(m_hWnd, point);
+}
+
+void CWnd::ClientToScreen(RECT* rect) const {
+    if (m_hWnd)
+        ::MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<POINT*>(rect), 2);
+}
+
+void CWnd::ScreenToClient(POINT* point) const {
+    if (m_hWnd)
+        ::ScreenToClient(m_hWnd, point);
+}
+
+void CWnd::ScreenToClient(RECT* rect) const {
+    if (m_hWnd)
+        ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(rect), 2);
+}
+
+void CWnd::MapWindowPoints(CWnd* to, POINT* points, UINT count) const {
+    if (m_hWnd)
+        ::MapWindowPoints(m_hWnd, to ? to->m_hWnd : nullptr, points, count);
+}
+
+void CWnd::MapWindowPoints(CWnd* to, RECT* rect) const {
+    MapWindowPoints(to, reinterpret_cast<POINT*>(rect), 2);
+}
+
+void CWnd::MoveWindow(int x, int y, int width, int height, bool repaint) {
+    if (m_hWnd)
+        ::MoveWindow(m_hWnd, x, y, width, height, repaint);
+}
+
+void CWnd::MoveWindow(const RECT* rect, bool repaint) {
+    MoveWindow(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, repaint);
+}
+
+bool CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags) {
+    return SetWindowPos(insertAfter ? insertAfter->m_hWnd : nullptr, x, y, cx, cy, flags);
+}
+
+bool CWnd::SetWindowPos(HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+    return m_hWnd && ::SetWindowPos(m_hWnd, insertAfter, x, y, cx, cy, flags);
+}
+
+bool CWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const {
+    placement->length = sizeof *placement;
+    return m_hWnd && ::GetWindowPlacement(m_hWnd, placement);
+}
+
+bool CWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement) {
+    return m_hWnd && ::SetWindowPlacement(m_hWnd, placement);
+}
+
+void CWnd::CenterWindow(CWnd* alternateOwner) {
+    if (!m_hWnd)
+        return;
+    const HWND owner = alternateOwner ? alternateOwner->m_hWnd : ::GetWindow(m_hWnd, GW_OWNER);
+    CRect area;
+    if (owner && ::IsWindowVisible(owner) && !::IsIconic(owner))
+        ::GetWindowRect(owner, &area);
+    else
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    if (GetStyle() & WS_CHILD) {
+        const HWND parent = ::GetParent(m_hWnd);
+        ::GetClientRect(parent, &area);
+    }
+    CRect own;
+    GetWindowRect(&own);
+    const int x = area.left + (area.Width() - own.Width()) / 2;
+    const int y = area.top + (area.Height() - own.Height()) / 2;
+    SetWindowPos(HWND{}, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Painting.
+
+void CWnd::Invalidate(bool erase) {
+    InvalidateRect(nullptr, erase);
+}
+
+void CWnd::InvalidateRect(const RECT* rect, bool erase) {
+    if (m_hWnd)
+        ::InvalidateRect(m_hWnd, rect, erase);
+}
+
+void CWnd::ValidateRect(const RECT* rect) {
+    if (m_hWnd)
+        ::ValidateRect(m_hWnd, rect);
+}
+
+void CWnd::UpdateWindow() {
+    if (m_hWnd)
+        ::UpdateWindow(m_hWnd);
+}
+
+bool CWnd::RedrawWindow(const RECT* rect, CRgn* region, UINT flags) {
+    return m_hWnd && ::RedrawWindow(m_hWnd, rect, region ? HRGN(*region) : nullptr, flags);
+}
+
+void CWnd::SetRedraw(bool redraw) {
+    SendMessage(WM_SETREDRAW, redraw);
+}
+
+CDC* CWnd::GetDC() {
+    return m_hWnd ? CDC::FromHandle(::GetDC(m_hWnd)) : nullptr;
+}
+
+int CWnd::ReleaseDC(CDC* dc) {
+    return m_hWnd && dc ? ::ReleaseDC(m_hWnd, dc->m_hDC) : 0;
+}
+
+void CWnd::ScrollWindow(int dx, int dy, const RECT* rect, const RECT* clip) {
+    if (m_hWnd)
+        ::ScrollWindow(m_hWnd, dx, dy, rect, clip);
+}
+
+// Scroll bars.
+
+int CWnd::SetScrollPos(int bar, int position, bool redraw) {
+    return m_hWnd ? ::SetScrollPos(m_hWnd, bar, position, redraw) : 0;
+}
+
+int CWnd::GetScrollPos(int bar) const {
+    return m_hWnd ? ::GetScrollPos(m_hWnd, bar) : 0;
+}
+
+void CWnd::SetScrollRange(int bar, int minimum, int maximum, bool redraw) {
+    if (m_hWnd)
+        ::SetScrollRange(m_hWnd, bar, minimum, maximum, redraw);
+}
+
+void CWnd::GetScrollRange(int bar, int* minimum, int* maximum) const {
+    *minimum = *maximum = 0;
+    if (m_hWnd)
+        ::GetScrollRange(m_hWnd, bar, minimum, maximum);
+}
+
+bool CWnd::SetScrollInfo(int bar, SCROLLINFO* info, bool redraw) {
+    info->cbSize = sizeof *info;
+    return m_hWnd && ::SetScrollInfo(m_hWnd, bar, info, redraw);
+}
+
+bool CWnd::GetScrollInfo(int bar, SCROLLINFO* info, UINT mask) const {
+    info->cbSize = sizeof *info;
+    info->fMask = mask;
+    return m_hWnd && ::GetScrollInfo(m_hWnd, bar, info);
+}
+
+int CWnd::GetScrollLimit(int bar) const {
+    SCROLLINFO info{};
+    if (!GetScrollInfo(bar, &info, SIF_RANGE | SIF_PAGE))
+        return 0;
+    return std::max(0, info.nMax - std::max(static_cast<int>(info.nPage) - 1, 0));
+}
+
+void CWnd::ShowScrollBar(UINT bar, bool show) {
+    if (m_hWnd)
+        ::ShowScrollBar(m_hWnd, static_cast<int>(bar), show);
+}
+
+// Timers and menus.
+
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse, TIMERPROC procedure) {
+    return m_hWnd ? ::SetTimer(m_hWnd, id, elapse, procedure) : 0;
+}
+
+bool CWnd::KillTimer(UINT_PTR id) {
+    return m_hWnd && ::KillTimer(m_hWnd, id);
+}
+
+CMenu* CWnd::GetMenu() const {
+    return m_hWnd ? CMenu::FromHandle(::GetMenu(m_hWnd)) : nullptr;
+}
+
+bool CWnd::SetMenu(CMenu* menu) {
+    return m_hWnd && ::SetMenu(m_hWnd, menu ? menu->m_hMenu : nullptr);
+}
+
+CMenu* CWnd::GetSystemMenu(bool revert) const {
+    return m_hWnd ? CMenu::FromHandle(::GetSystemMenu(m_hWnd, revert)) : nullptr;
+}
+
+void CWnd::DrawMenuBar() {
+    if (m_hWnd)
+        ::DrawMenuBar(m_hWnd);
+}
+
+void CWnd::UpdateDialogControls(CCmdTarget* target, bool disableIfNoHandler) {
+    if (!m_hWnd || !target)
+        return;
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        CCmdUI state;
+        state.m_nID = static_cast<UINT>(::GetDlgCtrlID(child));
+        state.m_pOther = FromHandle(child);
+        if (state.m_nID != 0 && !state.DoUpdate(target) && disableIfNoHandler)
+            ::EnableWindow(child, FALSE);
+    }
+}
+
+// The default handlers.
+
+int CWnd::OnCreate(CREATESTRUCTW*) {
+    return static_cast<int>(Default());
+}
+void CWnd::OnDestroy() {
+    Default();
+}
+void CWnd::OnNcDestroy() {
+    Default();
+}
+void CWnd::OnClose() {
+    Default();
+}
+void CWnd::OnPaint() {
+    Default();
+}
+BOOL CWnd::OnEraseBkgnd(CDC*) {
+    return static_cast<BOOL>(Default());
+}
+void CWnd::OnSize(UINT, int, int) {
+    Default();
+}
+void CWnd::OnMove(int, int) {
+    Default();
+}
+void CWnd::OnGetMinMaxInfo(MINMAXINFO*) {
+    Default();
+}
+void CWnd::OnWindowPosChanging(WINDOWPOS*) {
+    Default();
+}
+void CWnd::OnWindowPosChanged(WINDOWPOS*) {
+    Default();
+}
+void CWnd::OnTimer(UINT_PTR) {
+    Default();
+}
+void CWnd::OnMouseMove(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnLButtonDown(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnLButtonUp(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnLButtonDblClk(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnRButtonDown(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnRButtonUp(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnRButtonDblClk(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnMButtonDown(UINT, CPoint) {
+    Default();
+}
+void CWnd::OnMButtonUp(UINT, CPoint) {
+    Default();
+}
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint) {
+    return static_cast<BOOL>(Default());
+}
+void CWnd::OnKeyDown(UINT, UINT, UINT) {
+    Default();
+}
+void CWnd::OnKeyUp(UINT, UINT, UINT) {
+    Default();
+}
+void CWnd::OnChar(UINT, UINT, UINT) {
+    Default();
+}
+void CWnd::OnSysKeyDown(UINT, UINT, UINT) {
+    Default();
+}
+void CWnd::OnSysChar(UINT, UINT, UINT) {
+    Default();
+}
+void CWnd::OnSetFocus(CWnd*) {
+    Default();
+}
+void CWnd::OnKillFocus(CWnd*) {
+    Default();
+}
+void CWnd::OnCaptureChanged(CWnd*) {
+    Default();
+}
+void CWnd::OnCancelMode() {
+    Default();
+}
+void CWnd::OnEnable(bool) {
+    Default();
+}
+void CWnd::OnHScroll(UINT, UINT, CScrollBar*) {
+    Default();
+}
+void CWnd::OnVScroll(UINT, UINT, CScrollBar*) {
+    Default();
+}
+void CWnd::OnContextMenu(CWnd*, CPoint) {
+    Default();
+}
+void CWnd::OnSysCommand(UINT, LPARAM) {
+    Default();
+}
+void CWnd::OnShowWindow(BOOL, UINT) {
+    Default();
+}
+void CWnd::OnActivate(UINT, CWnd*, BOOL) {
+    Default();
+}
+int CWnd::OnMouseActivate(CWnd*, UINT, UINT) {
+    return static_cast<int>(Default());
+}
+UINT CWnd::OnGetDlgCode() {
+    return static_cast<UINT>(Default());
+}
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) {
+    return static_cast<BOOL>(Default());
+}
+LRESULT CWnd::OnNcHitTest(CPoint) {
+    return Default();
+}
+BOOL CWnd::OnHelpInfo(HELPINFO*) {
+    return static_cast<BOOL>(Default());
+}
+void CWnd::OnSettingChange(UINT, const wchar_t*) {
+    Default();
+}
+void CWnd::OnSysColorChange() {
+    Default();
+}
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) {
+    return reinterpret_cast<HBRUSH>(Default());
+}
+void CWnd::OnDrawItem(int, DRAWITEMSTRUCT*) {
+    Default();
+}
+void CWnd::OnMeasureItem(int, MEASUREITEMSTRUCT*) {
+    Default();
+}
+void CWnd::OnInitMenuPopup(CMenu*, UINT, bool) {
+    Default();
+}
+
+BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
+END_MESSAGE_MAP()
+
+// Free functions.
+
+const wchar_t* AfxRegisterWndClass(UINT style, HCURSOR cursor, HBRUSH background, HICON icon) {
+    static std::set<std::wstring> names;
+    wchar_t name[96];
+    wsprintfW(name, L"Vy:%x:%p:%p:%p", style, cursor, background, icon);
+    const auto [entry, added] = names.insert(name);
+    if (added) {
+        WNDCLASSW windowClass{
+            style | CS_GLOBALCLASS, ::DefWindowProcW, 0, 0, moduleAt(&names), icon, cursor, background, nullptr,
+            entry->c_str()};
+        RegisterClassW(&windowClass);
+    }
+    return entry->c_str();
+}
+
+bool AfxPreTranslateMessage(MSG* message) {
+    return CWnd::WalkPreTranslateTree(nullptr, message);
+}
+
+bool AfxPumpMessage() {
+    MSG message{};
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE))
+        AfxDeleteTemporaryObjects();
+    if (!GetMessageW(&message, nullptr, 0, 0))
+        return false;
+    if (!AfxPreTranslateMessage(&message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return true;
+}
+
+CWnd* AfxGetMainWnd() {
+    return mainWindow;
+}
+
+void AfxSetMainWnd(CWnd* window) {
+    mainWindow = window;
+}
+
+// Scroll bars.
+
+CScrollBar* CScrollBar::FromHandle(HWND window) {
+    if (!window)
+        return nullptr;
+    if (auto* const own = dynamic_cast<CScrollBar*>(FromHandlePermanent(window)))
+        return own;
+    return temporaryWindow<CScrollBar>(window);
+}
+
+int CScrollBar::GetScrollPos() const {
+    return CWnd::GetScrollPos(SB_CTL);
+}
+
+int CScrollBar::SetScrollPos(int position, bool redraw) {
+    return CWnd::SetScrollPos(SB_CTL, position, redraw);
+}
+
+void CScrollBar::SetScrollRange(int minimum, int maximum, bool redraw) {
+    CWnd::SetScrollRange(SB_CTL, minimum, maximum, redraw);
+}
+
+bool CScrollBar::GetScrollInfo(SCROLLINFO* info, UINT mask) const {
+    return CWnd::GetScrollInfo(SB_CTL, info, mask);
+}
+
+bool CScrollBar::SetScrollInfo(SCROLLINFO* info, bool redraw) {
+    return CWnd::SetScrollInfo(SB_CTL, info, redraw);
+}
