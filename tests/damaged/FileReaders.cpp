@@ -1,4 +1,5 @@
 #include "base/VyBinaryFile.h"
+#include "base/VyTextFile.h"
 #include "platform/files/CArchive.h"
 #include "tests/damaged/DamagedFile.h"
 
@@ -41,9 +42,45 @@ void writeLock(const CString& path) {
     VyBinaryFile().lockFile(path, L"Anna Rossi");
 }
 
+void writeSettings(const CString& path) {
+    VyTextFile file;
+    file.writeComment(L"Settings");
+    file.createGroup(L"Plate [P10]");
+    file.writeString(L"Size", L"A[1]");
+    file.writeInt(L"Count", 12);
+    file.writeDouble(L"Width", 12.5, -1, true);
+    file.writeBool(L"Galvanised", true);
+    file.createGroup(L"Empty");
+    file.writeLine(L"");
+    file.createGroup(L"Second");
+    file.writeInt(L"Count", 3);
+    file.write(path);
+}
+
+bool readSettings(const CString& path) {
+    VyTextFile file;
+    if (!file.read(path))
+        return false;
+    for (int restart = 1; file.nextGroup(restart); restart = 0) {
+        CString text;
+        int count = 0;
+        double width = 0;
+        bool flag = false;
+        file.readString(L"Size", text, L"");
+        file.readInt(L"Count", count, 0);
+        file.readDouble(L"Width", width, 0, true);
+        file.readBool(L"Galvanised", flag, false);
+    }
+    CString line;
+    for (int restart = 1; file.nextData(line, restart); restart = 0)
+        file.searchGroup(line);
+    return file.getLines() > 0;
+}
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFile,
                          testing::Values(FileReader{"BinaryFile", L"hall.dat", writeDrawing, readDrawing},
-                                         FileReader{"LockFile", L"pool.lck", writeLock, readLock}),
+                                         FileReader{"LockFile", L"pool.lck", writeLock, readLock},
+                                         FileReader{"TextFile", L"settings.txt", writeSettings, readSettings}),
                          readerName);

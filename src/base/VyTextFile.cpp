@@ -1,0 +1,429 @@
+#include "base/VyTextFile.h"
+
+#include "host/services/HostFrame.h"
+#include "host/services/NumberTexts.h"
+#include "host/services/Texts.h"
+#include "platform/core/Encoding.h"
+#include "platform/files/ReplacementFile.h"
+
+#include <climits>
+#include <cwchar>
+
+namespace {
+
+constexpr std::wstring_view WhiteSpace = L" \t\n\v\f\r";
+constexpr std::wstring_view LineEnd = L"\r\n";
+
+std::wstring_view trimmedLeft(std::wstring_view text) {
+    const size_t first = text.find_first_not_of(WhiteSpace);
+    return first == std::wstring_view::npos ? std::wstring_view() : text.substr(first);
+}
+
+std::wstring_view trimmedRight(std::wstring_view text) {
+    const size_t last = text.find_last_not_of(WhiteSpace);
+    return last == std::wstring_view::npos ? std::wstring_view() : text.substr(0, last + 1);
+}
+
+std::wstring_view trimmed(std::wstring_view text) {
+    return trimmedLeft(trimmedRight(text));
+}
+
+/// A cut and trimmed line is a group line when its first "[" stands before its first "]", unless an "=" comes
+/// first: then it is a key line whose value holds brackets, such as "Size=A[1]".
+bool isGroupLine(std::wstring_view line, std::wstring_view& name) {
+    const size_t open = line.find(L'[');
+    const size_t close = line.find(L']');
+    if (open == std::wstring_view::npos || close == std::wstring_view::npos || open > close)
+        return false;
+    if (line.find(L'=') < open)
+        return false;
+    name = trimmed(line.substr(open + 1, close - open - 1));
+    return true;
+}
+
+/// A value or comment that holds a line break would come back as two lines, the second of them lost to its key.
+CString onOneLine(const CString& text) {
+    if (text.FindOneOf(L"\r\n") < 0)
+        return text;
+    CString line = text;
+    line.Replace(L"\r\n", L" ");
+    line.Replace(L'\r', L' ');
+    line.Replace(L'\n', L' ');
+    return line;
+}
+
+/// The leading decimal integer, with an optional sign; beyond the range of int it stops at the nearest end.
+int leadingInteger(std::wstring_view text) {
+    size_t position = 0;
+    const bool negative = !text.empty() && text[0] == L'-';
+    if (!text.empty() && (text[0] == L'-' || text[0] == L'+'))
+        ++position;
+    long long magnitude = 0;
+    for (; position < text.size() && text[position] >= L'0' && text[position] <= L'9'; ++position)
+        magnitude = std::min(magnitude * 10 + (text[position] - L'0'), static_cast<long long>(INT_MAX) + 1);
+    const long long value = negative ? -magnitude : magnitude;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+bool isTrue(const CString& text) {
+    return text == L"True";
+}
+
+/// The found text converted, or else the default.
+template <class Value, class Convert>
+bool assignFound(const std::optional<CString>& found, Value& value, Value defaultValue, Convert convert) {
+    value = found ? convert(*found) : std::move(defaultValue);
+    return found.has_value();
+}
+
+} // namespace
+
+VyTextFile::VyTextFile() = default;
+
+VyTextFile::~VyTextFile() {
+    clearData();
+}
+
+void VyTextFile::clearData() {
+    m_lines.clear();
+    m_groupLines.clear();
+    m_linePosition = NoLine;
+    m_cursor = 0;
+    m_searchCursor = 0;
+    m_readingErrors = 0;
+    m_currentGroup.Empty();
+    linesChanged();
+}
+
+bool VyTextFile::read(const CString& path) {
+    m_filePath = path;
+    clearData();
+    const std::optional<std::string> bytes = readWholeFile(path);
+    if (!bytes)
+        return false;
+    const CString text = decodeText(*bytes);
+    const std::wstring_view all = text.view();
+    size_t start = 0;
+    while (start < all.size()) {
+        const size_t end = std::min(all.find(L'\n', start), all.size());
+        std::wstring_view line = all.substr(start, end - start);
+        if (end < all.size() && line.ends_with(L'\r'))
+            line.remove_suffix(1);
+        m_lines.emplace_back(line);
+        start = end + 1;
+    }
+    return true;
+}
+
+bool VyTextFile::write(const CString& path) {
+    writeGroupData();
+    ReplacementFile file;
+    if (!file.create(path)) {
+        RizuriDA::vyCAL_printf(RizuriDA::resourceFileDllString(TextId::CannotCreateFile), path);
+        return false;
+    }
+    std::wstring all;
+    for (const CString& line : m_lines)
+        all.append(line.view()).append(LineEnd);
+    const CString text(all);
+    if (!canEncode(text))
+        throw CFileException(ERROR_NO_UNICODE_TRANSLATION, path);
+    const std::string bytes = encodeText(text);
+    file.Write(bytes.data(), bytes.size());
+    file.commit();
+    m_filePath = path;
+    return true;
+}
+
+bool VyTextFile::copyTo(CString& text) {
+    text.Empty();
+    writeGroupData();
+    if (m_lines.empty())
+        return false;
+    std::wstring all;
+    for (const CString& line : m_lines)
+        all.append(line.view()).append(LineEnd);
+    text = CString(all);
+    return true;
+}
+
+std::wstring_view VyTextFile::cutAndTrimmed(std::wstring_view line) const {
+    if (!m_commentSign.IsEmpty())
+        line = line.substr(0, line.find(m_commentSign.view()));
+    return trimmed(line);
+}
+
+int VyTextFile::collectGroup(int first, const CString* name) {
+    m_groupLines.clear();
+    bool started = false;
+    for (int index = first; index < getLines(); ++index) {
+        const std::wstring_view line = cutAndTrimmed(m_lines[index].view());
+        if (line.empty())
+            continue;
+        std::wstring_view groupName;
+        if (isGroupLine(line, groupName)) {
+            if (started)
+                return index;
+            if (!groupName.empty() && (!name || groupName == name->view())) {
+                started = true;
+                m_currentGroup = CString(groupName);
+            }
+        }
+        if (started)
+            m_groupLines.emplace_back(line);
+    }
+    return getLines();
+}
+
+int VyTextFile::firstLineOfGroup(const CString& name) {
+    if (!m_groupIndexIsValid) {
+        m_groupIndex.clear();
+        for (int index = 0; index < getLines(); ++index) {
+            std::wstring_view groupName;
+            const std::wstring_view line = cutAndTrimmed(m_lines[index].view());
+            if (!line.empty() && isGroupLine(line, groupName) && !groupName.empty())
+                m_groupIndex.try_emplace(groupName, index);
+        }
+        m_groupIndexIsValid = true;
+    }
+    const auto found = m_groupIndex.find(name.view());
+    return found == m_groupIndex.end() ? NoLine : found->second;
+}
+
+bool VyTextFile::nextGroup(int restart) {
+    if (restart) {
+        m_cursor = 0;
+        m_currentGroup.Empty();
+    }
+    m_cursor = collectGroup(std::max(m_cursor, 0), nullptr);
+    return !m_groupLines.empty();
+}
+
+bool VyTextFile::searchGroup(const CString& name) {
+    m_groupLines.clear();
+    const int first = firstLineOfGroup(name);
+    if (first == NoLine)
+        return false;
+    collectGroup(first, &name);
+    return true;
+}
+
+std::optional<CString> VyTextFile::valueOf(const CString& key) {
+    for (const CString& line : m_groupLines) {
+        const std::wstring_view text = line.view();
+        const size_t separator = text.find(L'=');
+        if (separator == 0 || separator == std::wstring_view::npos ||
+            trimmedRight(text.substr(0, separator)) != key.view())
+            continue;
+        return CString(trimmedLeft(text.substr(separator + 1)));
+    }
+    ++m_readingErrors;
+    return std::nullopt;
+}
+
+bool VyTextFile::readString(const CString& key, CString& value, CString defaultValue) {
+    return assignFound(valueOf(key), value, std::move(defaultValue), [](const CString& text) { return text; });
+}
+
+bool VyTextFile::readInt(const CString& key, short& value, short defaultValue) {
+    return assignFound(valueOf(key), value, defaultValue,
+                       [](const CString& text) { return static_cast<short>(leadingInteger(text.view())); });
+}
+
+bool VyTextFile::readInt(const CString& key, int& value, int defaultValue) {
+    return assignFound(valueOf(key), value, defaultValue,
+                       [](const CString& text) { return leadingInteger(text.view()); });
+}
+
+bool VyTextFile::readInt(const CString& key, unsigned long& value, unsigned long defaultValue) {
+    return assignFound(valueOf(key), value, defaultValue,
+                       [](const CString& text) { return std::wcstoul(text.GetString(), nullptr, 10); });
+}
+
+bool VyTextFile::readDouble(const CString& key, double& value, double defaultValue, bool convert) {
+    return assignFound(valueOf(key), value, defaultValue, [convert](const CString& text) {
+        return convert ? RizuriDA::vy_atof(text) : RizuriDA::vy_atof_unconv(text);
+    });
+}
+
+bool VyTextFile::readBool(const CString& key, bool& value, bool defaultValue) {
+    return assignFound(valueOf(key), value, defaultValue, isTrue);
+}
+
+bool VyTextFile::readBool(const CString& key, short& value, short defaultValue) {
+    return assignFound(valueOf(key), value, defaultValue,
+                       [](const CString& text) { return static_cast<short>(isTrue(text) ? 1 : 0); });
+}
+
+bool VyTextFile::split(const CString& line, wchar_t separator, CString& key, CString& value) {
+    key.Empty();
+    value.Empty();
+    const int position = line.Find(separator);
+    if (position <= 0)
+        return false;
+    key = CString(trimmedRight(line.view().substr(0, position)));
+    value = CString(trimmedLeft(line.view().substr(position + 1)));
+    return true;
+}
+
+void VyTextFile::writeGroupData() {
+    if (m_groupLines.size() >= 2) {
+        m_lines.insert(m_lines.end(), m_groupLines.begin(), m_groupLines.end());
+        linesChanged();
+    }
+    m_groupLines.clear();
+}
+
+void VyTextFile::createGroup(const CString& name) {
+    writeGroupData();
+    m_groupLines.push_back(L"[" + name + L"]");
+}
+
+void VyTextFile::writeKey(const CString& key, const CString& value) {
+    m_groupLines.push_back(key + L"=" + onOneLine(value));
+}
+
+void VyTextFile::writeString(const CString& key, const CString& value) {
+    writeKey(key, value);
+}
+
+void VyTextFile::writeInt(const CString& key, short value) {
+    writeInt(key, static_cast<int>(value));
+}
+
+void VyTextFile::writeInt(const CString& key, int value) {
+    writeKey(key, CString::formatted(L"%d", value));
+}
+
+void VyTextFile::writeInt(const CString& key, unsigned long value) {
+    writeKey(key, CString::formatted(L"%lu", value));
+}
+
+void VyTextFile::writeDouble(const CString& key, double value, int accuracy, bool convert) {
+    CString text;
+    if (convert)
+        RizuriDA::vy_ftoa(value, text, accuracy);
+    else
+        RizuriDA::vy_ftoa_unconv(value, text, accuracy);
+    writeKey(key, text);
+}
+
+void VyTextFile::writeBool(const CString& key, bool value) {
+    writeKey(key, value ? L"True" : L"False");
+}
+
+void VyTextFile::writeBool(const CString& key, short value) {
+    writeBool(key, value != 0);
+}
+
+void VyTextFile::writeComment(const CString& text) {
+    writeGroupData();
+    m_lines.push_back(m_commentSign + L" " + onOneLine(text));
+    linesChanged();
+}
+
+void VyTextFile::writeLine(const CString& text) {
+    writeGroupData();
+    m_lines.push_back(text);
+    linesChanged();
+}
+
+void VyTextFile::setCommentSign(const CString& sign) {
+    m_commentSign = sign;
+    linesChanged();
+}
+
+CString VyTextFile::getLineAt(int index) const {
+    return index >= 0 && index < getLines() ? m_lines[index] : CString();
+}
+
+void VyTextFile::insertLineAt(int index, const CString& text) {
+    if (index >= 0 && index < getLines()) {
+        m_lines.insert(m_lines.begin() + index, text);
+        linesChanged();
+    }
+}
+
+void VyTextFile::replaceLineAt(int index, const CString& text) {
+    if (index >= 0 && index < getLines()) {
+        m_lines[index] = text;
+        linesChanged();
+    }
+}
+
+void VyTextFile::deleteLineAt(int index) {
+    if (index >= 0 && index < getLines()) {
+        m_lines.erase(m_lines.begin() + index);
+        linesChanged();
+    }
+}
+
+bool VyTextFile::nextLine(CString& line, int restart) {
+    if (restart) {
+        m_linePosition = m_lines.empty() ? NoLine : 0;
+        m_cursor = NoLine;
+        line.Empty();
+    }
+    ++m_cursor;
+    if (m_linePosition == NoLine || m_linePosition >= getLines()) {
+        m_linePosition = NoLine;
+        m_cursor = getLines();
+        return false;
+    }
+    line = m_lines[m_linePosition++];
+    return true;
+}
+
+bool VyTextFile::nextData(CString& line, int restart) {
+    if (restart) {
+        m_cursor = NoLine;
+        line.Empty();
+    }
+    for (m_cursor = std::max(m_cursor + 1, 0); m_cursor < getLines(); ++m_cursor) {
+        const CString& candidate = m_lines[m_cursor];
+        if (!m_commentSign.IsEmpty() && candidate.Find(m_commentSign) >= 0)
+            continue;
+        if (const std::wstring_view data = trimmed(candidate.view()); !data.empty()) {
+            line = CString(data);
+            return true;
+        }
+    }
+    m_cursor = getLines();
+    return false;
+}
+
+bool VyTextFile::findLine(const CString& text, int& index, int restart) {
+    if (restart) {
+        m_searchCursor = NoLine;
+        index = NoLine;
+    }
+    for (m_searchCursor = std::max(m_searchCursor + 1, 0); m_searchCursor < getLines(); ++m_searchCursor) {
+        const CString& line = m_lines[m_searchCursor];
+        if (!trimmed(line.view()).empty() && line.Find(text) >= 0) {
+            index = m_searchCursor;
+            return true;
+        }
+    }
+    m_searchCursor = getLines();
+    return false;
+}
+
+CString VyTextFile::getSizedString(CString& text, int width, wchar_t fill, bool fillInFront) {
+    CString sized = text;
+    sized.Trim();
+    if (sized.GetLength() > width)
+        return sized.Left(width);
+    if (sized.GetLength() < width && fill != 0) {
+        const CString filling(fill, width - sized.GetLength());
+        return fillInFront ? filling + sized : sized + filling;
+    }
+    return sized;
+}
+
+void VyTextFile::copyString(const CString& text, wchar_t* buffer, int size) {
+    if (size < 1)
+        return;
+    const int count = std::min(text.GetLength(), size - 1);
+    std::wmemcpy(buffer, text.GetString(), count);
+    buffer[count] = L'\0';
+}

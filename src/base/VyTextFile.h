@@ -1,0 +1,123 @@
+#pragma once
+
+#include "base/Export.h"
+#include "platform/core/CString.h"
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+/// A line-oriented settings text: groups ("[" name "]"), key lines (key "=" value) and comments from the comment
+/// sign to the end of the line. It holds the file's lines in memory and reads and writes them as 8-bit text, with
+/// CR LF at the end of each line. Group names and keys compare exactly.
+///
+/// Reading: `read`, then `searchGroup` (or a loop of `nextGroup`) and the typed reads, which count what they miss.
+/// Writing: `createGroup` and the typed writes fill a pending block, which joins the lines only once the next group,
+/// comment or line starts, or the text is written; a block without keys is dropped.
+class VY_API VyTextFile {
+public:
+    VyTextFile();
+    ~VyTextFile();
+    VyTextFile(const VyTextFile&) = delete;
+    VyTextFile& operator=(const VyTextFile&) = delete;
+
+    /// False, silently and with no lines, when the file cannot be opened; the file path is `path` either way.
+    bool read(const CString& path);
+    /// Commits and saves all lines. The old file stays as it was unless the new one is whole. False, with a line on
+    /// the message line, when the file cannot be created; CFileException when it cannot be finished, or when a line
+    /// holds a character that 8-bit text cannot carry.
+    bool write(const CString& path);
+    CString getFilePath() const { return m_filePath; }
+    /// Forgets the lines, the pending block and where reading stood; the path and the comment sign stay.
+    void clearData();
+    /// Commits; `text` becomes every line followed by CR LF. False, with an empty text, when there are no lines.
+    bool copyTo(CString& text);
+
+    // Groups and keys.
+
+    /// Moves on to the next group with a name. With `restart` it starts again at the first line.
+    bool nextGroup(int restart);
+    /// Finds the first group of that name. False leaves the current group key as it was.
+    bool searchGroup(const CString& name);
+    CString getCurrentGroupKey() const { return m_currentGroup; }
+    /// Each finds the key's first line in the current group. On false the value is the default and the miss is
+    /// counted among the reading errors.
+    bool readString(const CString& key, CString& value, CString defaultValue);
+    /// The leading decimal integer of the value; the short form keeps its low 16 bits.
+    bool readInt(const CString& key, short& value, short defaultValue);
+    bool readInt(const CString& key, int& value, int defaultValue);
+    bool readInt(const CString& key, unsigned long& value, unsigned long defaultValue);
+    /// `convert` reads the value in the drawing's units.
+    bool readDouble(const CString& key, double& value, double defaultValue, bool convert);
+    /// Only the value "True" is true.
+    bool readBool(const CString& key, bool& value, bool defaultValue);
+    bool readBool(const CString& key, short& value, short defaultValue);
+    int getReadingErrors() const { return m_readingErrors; }
+    /// False when the separator is missing or first. The key is trimmed at its end, the value at its start.
+    bool split(const CString& line, wchar_t separator, CString& key, CString& value);
+
+    // Writing.
+
+    void createGroup(const CString& name);
+    void writeString(const CString& key, const CString& value);
+    void writeInt(const CString& key, short value);
+    void writeInt(const CString& key, int value);
+    void writeInt(const CString& key, unsigned long value);
+    /// `accuracy` goes to the number converter as it is; `convert` writes the value in the drawing's units.
+    void writeDouble(const CString& key, double value, int accuracy, bool convert);
+    void writeBool(const CString& key, bool value);
+    void writeBool(const CString& key, short value);
+    void writeComment(const CString& text);
+    /// Commits and appends the text as one line, unchanged.
+    void writeLine(const CString& text);
+    void setCommentSign(const CString& sign);
+
+    // The lines themselves; an index at or beyond the end changes nothing.
+
+    int getLines() const { return static_cast<int>(m_lines.size()); }
+    CString getLineAt(int index) const;
+    void insertLineAt(int index, const CString& text);
+    void replaceLineAt(int index, const CString& text);
+    void deleteLineAt(int index);
+    /// Each line as it stands, comments and blank lines included.
+    bool nextLine(CString& line, int restart);
+    /// The next line without the comment sign that is not blank, trimmed.
+    bool nextData(CString& line, int restart);
+    /// The next line that is not blank and holds `text`; its index goes to `index`, and the next search starts
+    /// behind it.
+    bool findLine(const CString& text, int& index, int restart);
+
+    // Text helpers.
+
+    /// The text trimmed, then cut to `width` or, unless `fill` is 0, filled up to it.
+    static CString getSizedString(CString& text, int width, wchar_t fill, bool fillInFront);
+    /// At most size - 1 characters, always terminated.
+    static void copyString(const CString& text, wchar_t* buffer, int size);
+
+private:
+    enum : int { NoLine = -1 };
+
+    void writeGroupData();
+    void writeKey(const CString& key, const CString& value);
+    std::wstring_view cutAndTrimmed(std::wstring_view line) const;
+    /// Walks from `first` and collects a group of that name, or of any name when `name` is null; answers where it
+    /// stopped.
+    int collectGroup(int first, const CString* name);
+    int firstLineOfGroup(const CString& name);
+    /// Counts a miss among the reading errors.
+    std::optional<CString> valueOf(const CString& key);
+    void linesChanged() { m_groupIndexIsValid = false; }
+
+    std::vector<CString> m_lines;
+    std::vector<CString> m_groupLines; ///< The pending block while writing, the current group while reading.
+    CString m_filePath;
+    int m_linePosition = NoLine; ///< Where nextLine stands; NoLine is the end.
+    int m_cursor = 0;
+    int m_searchCursor = 0;
+    CString m_currentGroup;
+    CString m_commentSign = L";";
+    int m_readingErrors = 0;
+    /// The first line of each group name, built when a group is searched after the lines changed.
+    std::unordered_map<std::wstring_view, int> m_groupIndex;
+    bool m_groupIndexIsValid = false;
+};
