@@ -304,7 +304,8 @@ bool VyDbfFile::read(const CString& path) {
     for (uint32_t n = 0; n < m_header.recordCount; ++n) {
         VyDbfRecord* record = addRecord();
         record->setValid(archive.read<uint8_t>() != DeletedMark);
-        archive.Read(record->data().data(), dataLength);
+        if (dataLength > 0)
+            archive.Read(record->data().data(), dataLength);
     }
     // Some writers leave the end mark out.
     if (archive.bytesLeft() > 0)
