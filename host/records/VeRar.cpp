@@ -11,7 +11,6 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -40,7 +39,6 @@ struct Table {
 
 struct RecordFiles {
     std::map<int, std::unique_ptr<Table>> tables;
-    std::set<int> handedOut;
     int lastNumber = 0;
     int active = D_NoActiveTable;
 };
@@ -212,20 +210,26 @@ std::string tableBytes(const Table& table) {
 
 } // namespace
 
+namespace {
+
+bool isFileNumber(int number) {
+    return number >= 1 && number < D_NoActiveTable;
+}
+
+} // namespace
+
 int D_dispatch_filenumber() {
     RecordFiles& state = files();
-    if (state.handedOut.size() >= MaxTables)
+    if (state.tables.size() >= MaxTables)
         return D_NoActiveTable;
     do
         state.lastNumber = state.lastNumber % (D_NoActiveTable - 1) + 1;
-    while (state.handedOut.contains(state.lastNumber));
-    state.handedOut.insert(state.lastNumber);
+    while (state.tables.contains(state.lastNumber));
     return state.lastNumber;
 }
 
 void D_SetAkt(int fileNumber) {
-    RecordFiles& state = files();
-    state.active = state.handedOut.contains(fileNumber) ? fileNumber : D_NoActiveTable;
+    files().active = isFileNumber(fileNumber) ? fileNumber : D_NoActiveTable;
 }
 
 int D_get_act_db() {
@@ -234,7 +238,7 @@ int D_get_act_db() {
 
 int D_allocateEmptyPartlistFile(int fileNumber, const CString& path, int fieldCount) {
     RecordFiles& state = files();
-    if (!state.handedOut.contains(fileNumber) || fieldCount < 0 || fieldCount > MaxFields || path.IsEmpty() ||
+    if (!isFileNumber(fileNumber) || fieldCount < 0 || fieldCount > MaxFields || path.IsEmpty() ||
         path.GetLength() >= static_cast<int>(std::size(D_datei_info{}.path)))
         return 0;
     auto table = std::make_unique<Table>();
@@ -339,7 +343,6 @@ int D_beende_datei(const CString& path) {
     }
     if (state.active == found->first)
         state.active = D_NoActiveTable;
-    state.handedOut.erase(found->first);
     state.tables.erase(found);
     return result;
 }

@@ -49,7 +49,7 @@ inline constexpr int D_NoActiveTable = 65535;
 
 /// A number for a new table.
 VY_HOST_API int D_dispatch_filenumber();
-/// Makes the number the active one; a number that was never handed out leaves none active.
+/// Makes the number the active one; a number outside 1 to 65534 leaves none active.
 VY_HOST_API void D_SetAkt(int fileNumber);
 VY_HOST_API int D_get_act_db();
 /// Makes an empty description of `fieldCount` zeroed fields for a new file, and makes it active. Answers 1.

@@ -161,9 +161,9 @@ TEST_F(RecordFiles, AFailedWriteKeepsTheOldFile) {
     // Fields that cannot be laid out, and steps out of order, are refused.
     EXPECT_FALSE(writeTable(path, {{"PATH", 'Q', 8}}, 1, fill));
     EXPECT_FALSE(writeTable(path, {{"N", 'N', 300}}, 1, fill));
-    D_SetAkt(12345);
+    D_SetAkt(0);
     EXPECT_EQ(D_get_act_db(), D_NoActiveTable);
-    EXPECT_EQ(D_allocateEmptyPartlistFile(12345, path, 1), 0);
+    EXPECT_EQ(D_allocateEmptyPartlistFile(D_NoActiveTable, path, 1), 0);
     EXPECT_EQ(D_append_record(), 0);
     EXPECT_NE(D_beginne_datei(sandbox.path(L"missing.dbf"), false, false), 0);
     writeBytes(sandbox.path(L"short.dbf"), old.substr(0, old.size() - 3));

@@ -1,0 +1,101 @@
+#include "templates/store/Vy_RecordFields.h"
+
+#include "base/VyFieldEntry.h"
+#include "host/records/VeRar.h"
+#include "platform/core/Encoding.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+/// A record table keeps at most this many characters of a column's name.
+constexpr int StoredNameLength = 9;
+
+CString trimmed(const CString& text) {
+    const std::wstring_view view = text.view();
+    const size_t first = view.find_first_not_of(L" \t\r\n");
+    if (first == std::wstring_view::npos)
+        return {};
+    return CString(view.substr(first, view.find_last_not_of(L" \t\r\n") - first + 1));
+}
+
+} // namespace
+
+VyFieldEntry* Vy_RecordFields::declare(const CString& name, int width, int decimals,
+                                       const std::function<VyFieldEntry*()>& make) {
+    if (name.IsEmpty())
+        return nullptr;
+    VyFieldEntry* field = find(name);
+    if (!field) {
+        field = m_fields.append(std::unique_ptr<VyFieldEntry>(make()));
+        field->width = width;
+        field->decimals = decimals;
+    }
+    field->width = std::max(field->width, width);
+    field->decimals = std::max(field->decimals, decimals);
+    return field;
+}
+
+void Vy_RecordFields::addText(const CString& name, const CString& text) {
+    declare(name, trimmed(text).GetLength(), 0, [&] { return new VyFieldEntry(name, CString()); });
+}
+
+void Vy_RecordFields::addInteger(const CString& name, int width) {
+    declare(name, width, 0, [&] { return new VyFieldEntry(name, 0); });
+}
+
+void Vy_RecordFields::addDouble(const CString& name, int width, int decimals) {
+    declare(name, width, decimals, [&] { return new VyFieldEntry(name, 0.0, false); });
+}
+
+VyFieldEntry* Vy_RecordFields::find(const CString& name) const {
+    for (VyFieldEntry* field : m_fields.all<VyFieldEntry>()) {
+        if (field->getName().CompareNoCase(name) == 0)
+            return field;
+    }
+    return nullptr;
+}
+
+VyFieldEntry* Vy_RecordFields::first() const {
+    return VyFieldEntry::cast(m_fields.getFirstElement());
+}
+
+bool Vy_RecordFields::beginTable(const CString& path) const {
+    D_SetAkt(D_dispatch_filenumber());
+    if (D_get_act_db() == D_NoActiveTable || D_allocateEmptyPartlistFile(D_dispatch_filenumber(), path, count()) != 1)
+        return false;
+    D_datei_info* const table = getActDat(-1);
+    if (!table)
+        return false;
+    int i = 0;
+    for (const VyFieldEntry* field : m_fields.all<VyFieldEntry>()) {
+        D_feld_info& entry = table->fields[i++];
+        entry = {};
+        const std::string name = encodeText(field->getName().Left(StoredNameLength), CP_THREAD_ACP);
+        std::memcpy(entry.name, name.data(), std::min<size_t>(name.size(), StoredNameLength));
+        entry.type = field->type == FieldText ? 'A' : 'N';
+        entry.width = static_cast<uint32_t>(std::max(field->width, 0));
+        entry.decimals = field->type == FieldDouble || field->type == FieldLength
+                             ? static_cast<uint32_t>(std::max(field->decimals, 0))
+                             : 0;
+    }
+    table->fieldCount = static_cast<uint32_t>(count());
+    if (D_berechne_satz_lange() < 0 || D_create_file(1) != 0 || D_beginne_datei(path, false, false) != 0) {
+        D_beende_datei(path);
+        return false;
+    }
+    return true;
+}
+
+void Vy_RecordFields::appendRecord(const std::function<void()>& store) {
+    D_clear_data();
+    store();
+    D_lock_file_write();
+    D_append_record();
+    D_clear_file_write();
+}
+
+bool Vy_RecordFields::endTable(const CString& path) {
+    return D_beende_datei(path) == 0;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/Export.h"
+#include "host/list/VyList.h"
+#include "platform/core/CString.h"
+
+#include <functional>
+
+class VyFieldEntry;
+
+/// The column declarations of a template store's record table, which every entry of the store adds to, and the
+/// writing of the table through the record-file library.
+///
+/// A name is declared once, compared without regard to case: the first declaration fixes its place and type, and
+/// later ones only widen it. An empty name declares nothing.
+class VY_API Vy_RecordFields {
+public:
+    Vy_RecordFields() = default;
+    Vy_RecordFields(const Vy_RecordFields&) = delete;
+    Vy_RecordFields& operator=(const Vy_RecordFields&) = delete;
+
+    /// As wide as the text without white space at either end.
+    void addText(const CString& name, const CString& text);
+    void addInteger(const CString& name, int width);
+    void addDouble(const CString& name, int width, int decimals);
+
+    VyFieldEntry* find(const CString& name) const;
+    VyFieldEntry* first() const;
+    int count() const { return m_fields.getElements(); }
+    void clear() { m_fields.clear(true); }
+
+    /// Makes a new table of these columns at the path the active one, open for records. Names are cut to nine
+    /// characters. False when the library refuses a step.
+    bool beginTable(const CString& path) const;
+    /// One record: a cleared buffer, whatever `store` puts into it, appended.
+    static void appendRecord(const std::function<void()>& store);
+    /// Puts the table in place of the file; false when it cannot.
+    static bool endTable(const CString& path);
+
+private:
+    VyFieldEntry* declare(const CString& name, int width, int decimals, const std::function<VyFieldEntry*()>& make);
+
+    RizuriDA::VyList m_fields;
+};
