@@ -38,6 +38,10 @@ CString CException::GetErrorMessage() const {
 
 CInvalidArgException::CInvalidArgException() : CException(L"A value is outside its valid range.") {}
 
+COperationFailedException::COperationFailedException(HRESULT code)
+    : CException(L"The operation could not be done."), m_hr(code) {}
+COperationFailedException::~COperationFailedException() = default;
+
 CInvalidArgException::~CInvalidArgException() = default;
 
 CFileException::CFileException(DWORD systemError, const CString& path)

@@ -23,6 +23,15 @@ public:
     ~CInvalidArgException() override;
 };
 
+/// An operation that could not be done, with the system's result code (E_FAIL unless said otherwise).
+class VY_PLATFORM_API COperationFailedException : public CException {
+public:
+    explicit COperationFailedException(HRESULT code = E_FAIL);
+    ~COperationFailedException() override;
+
+    HRESULT m_hr;
+};
+
 class VY_PLATFORM_API CFileException : public CException {
 public:
     CFileException(DWORD systemError, const CString& path);
