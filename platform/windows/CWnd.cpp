@@ -2,7 +2,7 @@
 
 #include "platform/core/CException.h"
 #include "platform/core/ExtensionModule.h"
-#include "platform/gdi/TemporaryObjects.h"
+#include "platform/windows/WindowInternals.h"
 
 #include <set>
 #include <string>
@@ -17,16 +17,6 @@ namespace {
 std::unordered_map<HWND, CWnd*>& permanentWindows() {
     static std::unordered_map<HWND, CWnd*> instance;
     return instance;
-}
-
-template <class Wrapper>
-Wrapper* temporaryWindow(HWND window) {
-    static TemporaryMap<HWND, Wrapper> map([](Wrapper& wrapper) { wrapper.m_hWnd = nullptr; });
-    return map.wrapperOf(window, [window] {
-        auto wrapper = std::make_unique<Wrapper>();
-        wrapper->m_hWnd = window;
-        return wrapper;
-    });
 }
 
 MSG currentMessage{};
@@ -131,7 +121,26 @@ struct WindowDispatch {
     };
 };
 
+void takeWindow(CWnd& object, HWND window) {
+    WindowDispatch::attach(object, window);
+    WindowDispatch::subclass(object);
+}
+
+LRESULT dispatchToObject(CWnd& object, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return WindowDispatch::call(object, window, message, wParam, lParam);
+}
+
+INT_PTR CALLBACK objectDialogProcedure(HWND, UINT message, WPARAM, LPARAM) {
+    return message == WM_INITDIALOG;
+}
+
 bool createWithObject(CWnd* object, const std::function<HWND()>& create) {
+    static const bool controlsRegistered = [] {
+        const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_TAB_CLASSES |
+                                                               ICC_USEREX_CLASSES | ICC_STANDARD_CLASSES};
+        return InitCommonControlsEx(&classes) != FALSE;
+    }();
+    (void)controlsRegistered;
     WindowDispatch::Creation creation(object);
     const HWND window = create();
     if (window && WindowDispatch::Creation::missed(object)) {
@@ -449,7 +458,7 @@ int CWnd::RunModalLoop() {
     const HWND window = m_hWnd;
     m_modalRunning = true;
     MSG message{};
-    while (!alive.expired() && m_modalRunning && ::IsWindow(window)) {
+    while (!alive.expired() && ContinueModal() && ::IsWindow(window)) {
         if (!GetMessageW(&message, nullptr, 0, 0)) {
             // The program is ending: the loop stops and the outer loop gets the request again.
             PostQuitMessage(static_cast<int>(message.wParam));
@@ -464,6 +473,10 @@ int CWnd::RunModalLoop() {
         return -1;
     m_modalRunning = false;
     return m_modalResult;
+}
+
+bool CWnd::ContinueModal() {
+    return m_modalRunning;
 }
 
 void CWnd::EndModalLoop(int result) {
@@ -1112,11 +1125,7 @@ void AfxSetMainWnd(CWnd* window) {
 // Scroll bars.
 
 CScrollBar* CScrollBar::FromHandle(HWND window) {
-    if (!window)
-        return nullptr;
-    if (auto* const own = dynamic_cast<CScrollBar*>(FromHandlePermanent(window)))
-        return own;
-    return temporaryWindow<CScrollBar>(window);
+    return windowOfClass<CScrollBar>(window);
 }
 
 int CScrollBar::GetScrollPos() const {

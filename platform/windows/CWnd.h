@@ -77,7 +77,10 @@ public:
     void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, bool deep = true) const;
 
     // Modal loops of this window.
+    /// Dispatches messages until `EndModalLoop` or the window's end; answers the result given to `EndModalLoop`.
     int RunModalLoop();
+    /// Asked after every message of the modal loop.
+    virtual bool ContinueModal();
     void EndModalLoop(int result);
     bool IsModalLoopRunning() const noexcept { return m_modalRunning; }
 
@@ -236,6 +239,8 @@ public:
     void OnInitMenuPopup(CMenu* menu, UINT index, bool systemMenu);
 
 protected:
+    /// Expires when the object is deleted; for code that must not touch a deleted object.
+    std::weak_ptr<int> lifetime() const { return m_lifetime; }
     virtual bool PreCreateWindow(CREATESTRUCTW& create);
     /// The window is known, its messages are not yet routed here.
     virtual void PreSubclassWindow();

@@ -1,0 +1,505 @@
+#include "platform/windows/Controls.h"
+
+#include "platform/windows/WindowInternals.h"
+
+#define VY_IMPLEMENT_CONTROL(Class)                                                                                    \
+    IMPLEMENT_DYNAMIC(Class, CWnd)                                                                                     \
+    Class* Class::FromHandle(HWND window) {                                                                            \
+        return windowOfClass<Class>(window);                                                                           \
+    }
+
+VY_IMPLEMENT_CONTROL(CButton)
+VY_IMPLEMENT_CONTROL(CEdit)
+VY_IMPLEMENT_CONTROL(CStatic)
+VY_IMPLEMENT_CONTROL(CComboBox)
+VY_IMPLEMENT_CONTROL(CListBox)
+VY_IMPLEMENT_CONTROL(CSpinButtonCtrl)
+IMPLEMENT_DYNAMIC(CBitmapButton, CButton)
+
+namespace {
+
+CString itemText(const CWnd& control, UINT lengthMessage, UINT textMessage, int index) {
+    CString text;
+    const auto length = static_cast<int>(control.SendMessage(lengthMessage, static_cast<WPARAM>(index)));
+    if (length < 0)
+        return text;
+    // The buffer has room for the length the control gave; a longer answer could not be held.
+    wchar_t* const buffer = text.GetBuffer(length);
+    const auto copied = static_cast<int>(
+        control.SendMessage(textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer)));
+    text.ReleaseBuffer(copied < 0 ? 0 : std::min(copied, length));
+    return text;
+}
+
+LPARAM textArgument(const wchar_t* text) {
+    return reinterpret_cast<LPARAM>(text ? text : L"");
+}
+
+} // namespace
+
+// Owner drawing.
+
+void OwnerDrawnControl::DrawItem(DRAWITEMSTRUCT*) {}
+
+void OwnerDrawnControl::MeasureItem(MEASUREITEMSTRUCT*) {}
+
+int OwnerDrawnControl::CompareItem(COMPAREITEMSTRUCT*) {
+    return 0;
+}
+
+void OwnerDrawnControl::DeleteItem(DELETEITEMSTRUCT*) {}
+
+bool OwnerDrawnControl::ownerDrawMessage(UINT message, LPARAM lParam, LRESULT* result) {
+    LRESULT answer = TRUE;
+    switch (message) {
+    case WM_DRAWITEM: DrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(lParam)); break;
+    case WM_MEASUREITEM: MeasureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)); break;
+    case WM_COMPAREITEM: answer = CompareItem(reinterpret_cast<COMPAREITEMSTRUCT*>(lParam)); break;
+    case WM_DELETEITEM: DeleteItem(reinterpret_cast<DELETEITEMSTRUCT*>(lParam)); break;
+    default: return false;
+    }
+    if (result)
+        *result = answer;
+    return true;
+}
+
+// Buttons.
+
+bool CButton::Create(const wchar_t* text, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create(L"BUTTON", text, style, rect, parent, id);
+}
+
+int CButton::GetCheck() const {
+    return static_cast<int>(SendMessage(BM_GETCHECK));
+}
+
+void CButton::SetCheck(int state) {
+    SendMessage(BM_SETCHECK, static_cast<WPARAM>(state));
+}
+
+UINT CButton::GetState() const {
+    return static_cast<UINT>(SendMessage(BM_GETSTATE));
+}
+
+void CButton::SetState(bool highlight) {
+    SendMessage(BM_SETSTATE, highlight);
+}
+
+UINT CButton::GetButtonStyle() const {
+    return GetStyle() & 0xFFFF;
+}
+
+void CButton::SetButtonStyle(UINT style, bool redraw) {
+    SendMessage(BM_SETSTYLE, style, redraw);
+}
+
+HICON CButton::SetIcon(HICON icon) {
+    return reinterpret_cast<HICON>(SendMessage(BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon)));
+}
+
+HICON CButton::GetIcon() const {
+    return reinterpret_cast<HICON>(SendMessage(BM_GETIMAGE, IMAGE_ICON));
+}
+
+HBITMAP CButton::SetBitmap(HBITMAP bitmap) {
+    return reinterpret_cast<HBITMAP>(SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+}
+
+HBITMAP CButton::GetBitmap() const {
+    return reinterpret_cast<HBITMAP>(SendMessage(BM_GETIMAGE, IMAGE_BITMAP));
+}
+
+bool CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    return ownerDrawMessage(message, lParam, result) || CWnd::OnChildNotify(message, wParam, lParam, result);
+}
+
+bool CBitmapButton::LoadBitmaps(UINT up, UINT down, UINT focus, UINT disabled) {
+    for (CBitmap* bitmap : {&m_bitmap, &m_bitmapSel, &m_bitmapFocus, &m_bitmapDisabled})
+        bitmap->DeleteObject();
+    const bool loaded = m_bitmap.LoadBitmap(up);
+    if (down)
+        m_bitmapSel.LoadBitmap(down);
+    if (focus)
+        m_bitmapFocus.LoadBitmap(focus);
+    if (disabled)
+        m_bitmapDisabled.LoadBitmap(disabled);
+    return loaded;
+}
+
+void CBitmapButton::SizeToContent() {
+    BITMAP info{};
+    if (m_bitmap.GetBitmap(&info))
+        SetWindowPos(HWND{}, 0, 0, info.bmWidth, info.bmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CBitmapButton::DrawItem(DRAWITEMSTRUCT* item) {
+    CBitmap* bitmap = &m_bitmap;
+    if ((item->itemState & ODS_SELECTED) && m_bitmapSel.m_hObject)
+        bitmap = &m_bitmapSel;
+    else if ((item->itemState & ODS_FOCUS) && m_bitmapFocus.m_hObject)
+        bitmap = &m_bitmapFocus;
+    else if ((item->itemState & ODS_DISABLED) && m_bitmapDisabled.m_hObject)
+        bitmap = &m_bitmapDisabled;
+    if (!bitmap->m_hObject)
+        return;
+    const HDC memory = CreateCompatibleDC(item->hDC);
+    const HGDIOBJ previous = ::SelectObject(memory, bitmap->m_hObject);
+    const CRect rect(item->rcItem);
+    ::BitBlt(item->hDC, rect.left, rect.top, rect.Width(), rect.Height(), memory, 0, 0, SRCCOPY);
+    ::SelectObject(memory, previous);
+    DeleteDC(memory);
+}
+
+// Edit fields.
+
+bool CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create(L"EDIT", nullptr, style, rect, parent, id);
+}
+
+void CEdit::SetSel(int start, int end, bool noScroll) {
+    SendMessage(EM_SETSEL, static_cast<WPARAM>(start), end);
+    if (!noScroll)
+        SendMessage(EM_SCROLLCARET);
+}
+
+void CEdit::GetSel(int& start, int& end) const {
+    DWORD first = 0, last = 0;
+    SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&first), reinterpret_cast<LPARAM>(&last));
+    start = static_cast<int>(first);
+    end = static_cast<int>(last);
+}
+
+void CEdit::ReplaceSel(const wchar_t* text, bool canUndo) {
+    SendMessage(EM_REPLACESEL, canUndo, textArgument(text));
+}
+
+void CEdit::LimitText(int maximum) {
+    SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(maximum));
+}
+
+bool CEdit::SetReadOnly(bool readOnly) {
+    return SendMessage(EM_SETREADONLY, readOnly) != 0;
+}
+
+int CEdit::GetLineCount() const {
+    return static_cast<int>(SendMessage(EM_GETLINECOUNT));
+}
+
+bool CEdit::GetModify() const {
+    return SendMessage(EM_GETMODIFY) != 0;
+}
+
+void CEdit::SetModify(bool modified) {
+    SendMessage(EM_SETMODIFY, modified);
+}
+
+// Statics.
+
+bool CStatic::Create(const wchar_t* text, DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create(L"STATIC", text, style, rect, parent, id);
+}
+
+HICON CStatic::SetIcon(HICON icon) {
+    return reinterpret_cast<HICON>(SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(icon)));
+}
+
+HICON CStatic::GetIcon() const {
+    return reinterpret_cast<HICON>(SendMessage(STM_GETICON));
+}
+
+HBITMAP CStatic::SetBitmap(HBITMAP bitmap) {
+    return reinterpret_cast<HBITMAP>(SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
+}
+
+HBITMAP CStatic::GetBitmap() const {
+    return reinterpret_cast<HBITMAP>(SendMessage(STM_GETIMAGE, IMAGE_BITMAP));
+}
+
+bool CStatic::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    return ownerDrawMessage(message, lParam, result) || CWnd::OnChildNotify(message, wParam, lParam, result);
+}
+
+// Combo boxes.
+
+BOOL CComboBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create(L"COMBOBOX", nullptr, style, rect, parent, id);
+}
+
+int CComboBox::AddString(const wchar_t* text) {
+    return static_cast<int>(SendMessage(CB_ADDSTRING, 0, textArgument(text)));
+}
+
+int CComboBox::InsertString(int index, const wchar_t* text) {
+    return static_cast<int>(SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(index), textArgument(text)));
+}
+
+int CComboBox::DeleteString(UINT index) {
+    return static_cast<int>(SendMessage(CB_DELETESTRING, index));
+}
+
+void CComboBox::ResetContent() {
+    SendMessage(CB_RESETCONTENT);
+}
+
+int CComboBox::GetCount() const {
+    return static_cast<int>(SendMessage(CB_GETCOUNT));
+}
+
+int CComboBox::GetCurSel() const {
+    return m_hWnd ? static_cast<int>(SendMessage(CB_GETCURSEL)) : CB_ERR;
+}
+
+int CComboBox::SetCurSel(int index) {
+    return static_cast<int>(SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index)));
+}
+
+int CComboBox::GetLBText(int index, CString& text) const {
+    text = GetLBText(index);
+    return text.GetLength();
+}
+
+CString CComboBox::GetLBText(int index) const {
+    return itemText(*this, CB_GETLBTEXTLEN, CB_GETLBTEXT, index);
+}
+
+int CComboBox::GetLBTextLen(int index) const {
+    return static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(index)));
+}
+
+int CComboBox::FindString(int startAfter, const wchar_t* text) const {
+    return static_cast<int>(SendMessage(CB_FINDSTRING, static_cast<WPARAM>(startAfter), textArgument(text)));
+}
+
+int CComboBox::FindStringExact(int startAfter, const wchar_t* text) const {
+    return static_cast<int>(SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(startAfter), textArgument(text)));
+}
+
+int CComboBox::SelectString(int startAfter, const wchar_t* text) {
+    return static_cast<int>(SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(startAfter), textArgument(text)));
+}
+
+DWORD_PTR CComboBox::GetItemData(int index) const {
+    return static_cast<DWORD_PTR>(SendMessage(CB_GETITEMDATA, static_cast<WPARAM>(index)));
+}
+
+int CComboBox::SetItemData(int index, DWORD_PTR data) {
+    return static_cast<int>(SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data)));
+}
+
+void* CComboBox::GetItemDataPtr(int index) const {
+    return reinterpret_cast<void*>(GetItemData(index));
+}
+
+int CComboBox::SetItemDataPtr(int index, void* data) {
+    return SetItemData(index, reinterpret_cast<DWORD_PTR>(data));
+}
+
+int CComboBox::GetDroppedWidth() const {
+    return static_cast<int>(SendMessage(CB_GETDROPPEDWIDTH));
+}
+
+int CComboBox::SetDroppedWidth(UINT width) {
+    return static_cast<int>(SendMessage(CB_SETDROPPEDWIDTH, width));
+}
+
+void CComboBox::ShowDropDown(bool show) {
+    SendMessage(CB_SHOWDROPDOWN, show);
+}
+
+bool CComboBox::GetDroppedState() const {
+    return SendMessage(CB_GETDROPPEDSTATE) != 0;
+}
+
+int CComboBox::GetItemHeight(int index) const {
+    return static_cast<int>(SendMessage(CB_GETITEMHEIGHT, static_cast<WPARAM>(index)));
+}
+
+int CComboBox::SetItemHeight(int index, UINT height) {
+    return static_cast<int>(SendMessage(CB_SETITEMHEIGHT, static_cast<WPARAM>(index), height));
+}
+
+bool CComboBox::LimitText(int maximum) {
+    return SendMessage(CB_LIMITTEXT, static_cast<WPARAM>(maximum)) != 0;
+}
+
+bool CComboBox::SetEditSel(int start, int end) {
+    return SendMessage(CB_SETEDITSEL, 0, MAKELPARAM(start, end)) != 0;
+}
+
+bool CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    return ownerDrawMessage(message, lParam, result) || CWnd::OnChildNotify(message, wParam, lParam, result);
+}
+
+// List boxes.
+
+BOOL CListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create(L"LISTBOX", nullptr, style, rect, parent, id);
+}
+
+int CListBox::AddString(const wchar_t* text) {
+    return static_cast<int>(SendMessage(LB_ADDSTRING, 0, textArgument(text)));
+}
+
+int CListBox::InsertString(int index, const wchar_t* text) {
+    return static_cast<int>(SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(index), textArgument(text)));
+}
+
+int CListBox::DeleteString(UINT index) {
+    return static_cast<int>(SendMessage(LB_DELETESTRING, index));
+}
+
+void CListBox::ResetContent() {
+    SendMessage(LB_RESETCONTENT);
+}
+
+int CListBox::GetCount() const {
+    return static_cast<int>(SendMessage(LB_GETCOUNT));
+}
+
+int CListBox::GetCurSel() const {
+    return m_hWnd ? static_cast<int>(SendMessage(LB_GETCURSEL)) : LB_ERR;
+}
+
+int CListBox::SetCurSel(int index) {
+    return static_cast<int>(SendMessage(LB_SETCURSEL, static_cast<WPARAM>(index)));
+}
+
+int CListBox::GetText(int index, CString& text) const {
+    text = GetText(index);
+    return text.GetLength();
+}
+
+CString CListBox::GetText(int index) const {
+    return itemText(*this, LB_GETTEXTLEN, LB_GETTEXT, index);
+}
+
+int CListBox::GetTextLen(int index) const {
+    return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(index)));
+}
+
+int CListBox::FindString(int startAfter, const wchar_t* text) const {
+    return static_cast<int>(SendMessage(LB_FINDSTRING, static_cast<WPARAM>(startAfter), textArgument(text)));
+}
+
+int CListBox::FindStringExact(int startAfter, const wchar_t* text) const {
+    return static_cast<int>(SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(startAfter), textArgument(text)));
+}
+
+int CListBox::SelectString(int startAfter, const wchar_t* text) {
+    return static_cast<int>(SendMessage(LB_SELECTSTRING, static_cast<WPARAM>(startAfter), textArgument(text)));
+}
+
+DWORD_PTR CListBox::GetItemData(int index) const {
+    return static_cast<DWORD_PTR>(SendMessage(LB_GETITEMDATA, static_cast<WPARAM>(index)));
+}
+
+int CListBox::SetItemData(int index, DWORD_PTR data) {
+    return static_cast<int>(SendMessage(LB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data)));
+}
+
+void* CListBox::GetItemDataPtr(int index) const {
+    return reinterpret_cast<void*>(GetItemData(index));
+}
+
+int CListBox::SetItemDataPtr(int index, void* data) {
+    return SetItemData(index, reinterpret_cast<DWORD_PTR>(data));
+}
+
+int CListBox::GetSel(int index) const {
+    return static_cast<int>(SendMessage(LB_GETSEL, static_cast<WPARAM>(index)));
+}
+
+int CListBox::SetSel(int index, bool select) {
+    return static_cast<int>(SendMessage(LB_SETSEL, select, index));
+}
+
+int CListBox::GetSelCount() const {
+    return static_cast<int>(SendMessage(LB_GETSELCOUNT));
+}
+
+int CListBox::GetSelItems(int maximum, int* indexes) const {
+    return static_cast<int>(
+        SendMessage(LB_GETSELITEMS, static_cast<WPARAM>(maximum), reinterpret_cast<LPARAM>(indexes)));
+}
+
+int CListBox::GetTopIndex() const {
+    return static_cast<int>(SendMessage(LB_GETTOPINDEX));
+}
+
+int CListBox::SetTopIndex(int index) {
+    return static_cast<int>(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(index)));
+}
+
+int CListBox::GetItemRect(int index, RECT* rect) const {
+    return static_cast<int>(SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(rect)));
+}
+
+int CListBox::GetItemHeight(int index) const {
+    return static_cast<int>(SendMessage(LB_GETITEMHEIGHT, static_cast<WPARAM>(index)));
+}
+
+int CListBox::SetItemHeight(int index, UINT height) {
+    return static_cast<int>(SendMessage(LB_SETITEMHEIGHT, static_cast<WPARAM>(index), MAKELPARAM(height, 0)));
+}
+
+UINT CListBox::ItemFromPoint(CPoint point, BOOL& outside) const {
+    const auto answer = static_cast<DWORD>(SendMessage(LB_ITEMFROMPOINT, 0, MAKELPARAM(point.x, point.y)));
+    outside = HIWORD(answer) != 0;
+    return LOWORD(answer);
+}
+
+bool CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    return ownerDrawMessage(message, lParam, result) || CWnd::OnChildNotify(message, wParam, lParam, result);
+}
+
+// Spin buttons.
+
+bool CSpinButtonCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    return CWnd::Create(UPDOWN_CLASSW, nullptr, style, rect, parent, id);
+}
+
+void CSpinButtonCtrl::SetRange(short lower, short upper) {
+    SendMessage(UDM_SETRANGE, 0, MAKELPARAM(upper, lower));
+}
+
+void CSpinButtonCtrl::SetRange32(int lower, int upper) {
+    SendMessage(UDM_SETRANGE32, static_cast<WPARAM>(lower), upper);
+}
+
+void CSpinButtonCtrl::GetRange32(int& lower, int& upper) const {
+    lower = upper = 0;
+    SendMessage(UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
+}
+
+int CSpinButtonCtrl::SetPos(int position) {
+    return static_cast<short>(LOWORD(SendMessage(UDM_SETPOS, 0, MAKELPARAM(position, 0))));
+}
+
+int CSpinButtonCtrl::GetPos() const {
+    return static_cast<int>(SendMessage(UDM_GETPOS));
+}
+
+int CSpinButtonCtrl::SetPos32(int position) {
+    return static_cast<int>(SendMessage(UDM_SETPOS32, 0, position));
+}
+
+int CSpinButtonCtrl::GetPos32(BOOL* error) const {
+    return static_cast<int>(SendMessage(UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(error)));
+}
+
+CWnd* CSpinButtonCtrl::SetBuddy(CWnd* buddy) {
+    return CWnd::FromHandle(
+        reinterpret_cast<HWND>(SendMessage(UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy ? buddy->m_hWnd : nullptr))));
+}
+
+CWnd* CSpinButtonCtrl::GetBuddy() const {
+    return CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(UDM_GETBUDDY)));
+}
+
+int CSpinButtonCtrl::SetBase(int base) {
+    return static_cast<int>(SendMessage(UDM_SETBASE, static_cast<WPARAM>(base)));
+}
+
+bool CSpinButtonCtrl::SetAccel(int count, UDACCEL* steps) {
+    return SendMessage(UDM_SETACCEL, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(steps)) != 0;
+}
