@@ -5,6 +5,12 @@ namespace RizuriDA::Nalu {
 
 enum DimensionSystem : int { Metric = 0, Imperial = 1 };
 
+// Kinds that the library only passes on to the application module, which alone knows their values.
+enum ShapeType : int;
+enum ShapeView : int;
+enum DwgPartListType : int;
+enum LogicalLink : int;
+
 } // namespace RizuriDA::Nalu
 
 namespace RizuriDA::VyCAL {
