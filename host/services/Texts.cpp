@@ -13,4 +13,8 @@ CString resourceFileDllString(int id, const wchar_t* fallback) {
     }
 }
 
+CString getProductVersionString() {
+    return L"2026.1";
+}
+
 } // namespace RizuriDA

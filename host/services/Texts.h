@@ -13,5 +13,7 @@ namespace TextId {
 namespace RizuriDA {
 
 VY_HOST_API CString resourceFileDllString(int id, const wchar_t* fallback = L" ");
+/// The application's version, such as "2026.1".
+VY_HOST_API CString getProductVersionString();
 
 } // namespace RizuriDA

@@ -18,6 +18,8 @@ class VY_API VyDatabase : public VyBinaryFile {
     virtual bool dBaseOut(const CString& path);
     /// There is no import: false.
     virtual bool dBaseIn(const CString& path);
+    /// Writes the generic XML export; the result of the write.
+    virtual bool xmlOut(const CString& path);
     /// There is no import: false.
     virtual bool xmlIn(const CString& path);
     /// Appends a new node; false for an empty name or one that a top-level node has.

@@ -1,5 +1,6 @@
 #include "base/VyFieldEntry.h"
 
+#include "base/VyTime.h"
 #include "host/drawing/WorkingDrawing.h"
 #include "host/services/Checksums.h"
 #include "host/services/NumberTexts.h"
@@ -191,6 +192,18 @@ CString VyFieldEntry::getData() const {
     case FieldLength: RizuriDA::vy_ftoa(doubleValue, shown, _VyGlobal->getAccuracyLength()); break;
     case FieldDouble: RizuriDA::vy_ftoa_unconv(doubleValue, shown, -3, false); break;
     case FieldUnsigned: shown.Format(L"%u", unsignedValue); break;
+    case FieldDate:
+        if (unsignedValue) {
+            sharedTime().getTimeFromCode(unsignedValue, 0);
+            shown = sharedTime().m_date;
+        }
+        break;
+    case FieldTime:
+        if (unsignedValue) {
+            sharedTime().getTimeFromCode(0, unsignedValue);
+            shown = sharedTime().m_time;
+        }
+        break;
     default: break;
     }
     return shown;

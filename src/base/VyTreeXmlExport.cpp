@@ -1,7 +1,9 @@
-// The generic XML export of the record tree's nodes and leaves. Names and texts come from the user, so they are
-// escaped here, unlike what callers of the document itself put in.
+// The generic XML export of the record tree. Names and texts come from the user, so they are escaped here, unlike what
+// callers of the document itself put in.
 
-#include "base/VyXMLChildEntry.h"
+#include "base/VyDatabase.h"
+#include "base/VyTextFile.h"
+#include "base/VyXMLFile.h"
 #include "platform/core/Encoding.h"
 
 namespace {
@@ -42,6 +44,21 @@ const wchar_t* yesOrNo(bool flag) {
 }
 
 } // namespace
+
+bool VyDatabase::xmlOut(const CString& path) {
+    VyTextFile file;
+    VyXMLFile document;
+    document.setRootKey(L"root");
+    VyXMLChildEntry* header = document.addChild(L"Header");
+    VyXMLChildEntry* data = document.addChild(L"Data");
+    addText(header, L"Name", m_name);
+    addText(header, L"Description", m_description);
+    addNumber(header, L"Version", L"%u", static_cast<unsigned>(getFileVersion()));
+    for (VyTreeNode* node : m_nodes->all<VyTreeNode>())
+        node->xmlOut(data);
+    document.copyContentTo(&file);
+    return file.write(path);
+}
 
 bool VyTreeNode::xmlOut(VyXMLChildEntry* parent) {
     VyXMLChildEntry* element = parent->addChild(L"Node");

@@ -71,6 +71,8 @@ TEST_F(FieldDisplay, ShowsTheValueByType) {
     EXPECT_EQ(VyFieldEntry(L"L", 12.26, true).getData(), L"12.3");
     EXPECT_EQ(VyFieldEntry(L"D", 1.5, false).getData(), L"1.5");
     EXPECT_EQ(VyFieldEntry(L"D", 0u, DateCode).getData(), L"");
+    EXPECT_EQ(VyFieldEntry(L"D", 20260307u, DateCode).getData(), L"07.03.2026");
+    EXPECT_EQ(VyFieldEntry(L"T", 134502u, TimeCode).getData(), L"13:45");
     EXPECT_EQ(VyFieldEntry(L"D", 0u, TimeCode).getData(), L"");
     VyFieldEntry unknown(L"X", 1);
     unknown.type = 9;

@@ -16,3 +16,7 @@ assert rows == [
     {"GROUP": "Plates", "NAME": "PL 10", "MATERIAL": "S235"},
 ], rows
 PYTHON
+
+xmllint --noout tree.xml
+[[ $(xmllint --xpath 'string(/root/Header/Name)' tree.xml) == 'Plates & <bars>' ]]
+[[ $(xmllint --xpath 'string(/root/Data/Node[2]/Item[2]/Name)' tree.xml) == 'Träger' ]]

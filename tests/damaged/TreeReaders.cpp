@@ -2,6 +2,8 @@
 #include "base/VyDbfFile.h"
 #include "base/VyFieldEntry.h"
 #include "base/VyTextEntry.h"
+#include "base/VyTextFile.h"
+#include "base/VyXMLFile.h"
 #include "tests/damaged/DamagedFile.h"
 
 namespace {
@@ -64,9 +66,45 @@ bool readTable(const CString& path) {
     return characters > 0 || table.getRecordCount() == 0;
 }
 
+void writeDocument(const CString& path) {
+    VyXMLFile document;
+    document.setFormatURL(L"urn:trabex:map");
+    VyXMLChildEntry* section = document.addChild(L"Section");
+    section->addAtrribute(L"name", L"HEA 200");
+    section->addData(L"Grade", L"S235 für Träger");
+    VyXMLChildEntry* notes = section->addChild(L"Notes");
+    notes->addData(L"first");
+    notes->addData(L"second");
+    notes->addChild(L"Empty");
+    VyTextFile file;
+    document.copyContentTo(&file);
+    file.write(path);
+}
+
+size_t measure(const VyXMLChildEntry* element) {
+    size_t size = element->getName().GetLength() + element->getAttributes();
+    for (const VyXMLDataEntry* entry : element->leaves().all<VyXMLDataEntry>())
+        size += entry->getData().GetLength() + entry->getAttributeName().GetLength();
+    for (const VyXMLChildEntry* child : element->nodes().all<VyXMLChildEntry>())
+        size += measure(child);
+    return size;
+}
+
+bool readDocument(const CString& path) {
+    VyTextFile file;
+    VyXMLFile document;
+    if (!file.read(path) || !document.copyContentFrom(&file))
+        return false;
+    size_t size = 0;
+    for (const VyXMLChildEntry* element : document.elements().nodes().all<VyXMLChildEntry>())
+        size += measure(element);
+    return size > 0;
+}
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Tree, DamagedFile,
                          testing::Values(FileReader{"TreeDatabase", L"parts.vdb", writeTree, readTree},
-                                         FileReader{"DbfTable", L"parts.dbf", writeTable, readTable}),
+                                         FileReader{"DbfTable", L"parts.dbf", writeTable, readTable},
+                                         FileReader{"XmlDocument", L"map.xml", writeDocument, readDocument}),
                          readerName);

@@ -1,0 +1,260 @@
+#include "base/VyDatabase.h"
+#include "base/VyTextEntry.h"
+#include "base/VyTextFile.h"
+#include "base/VyTime.h"
+#include "base/VyXMLFile.h"
+#include "tests/support/HostTest.h"
+
+namespace {
+
+class XmlFile : public HostTest {
+public:
+    std::string written(VyXMLFile& document, const CString& name = L"document.xml") {
+        VyTextFile file;
+        document.copyContentTo(&file);
+        const CString path = sandbox.path(name);
+        EXPECT_TRUE(file.write(path));
+        return readBytes(path);
+    }
+
+    /// Reads a document from the bytes of a file, as callers do.
+    void read(VyXMLFile& document, std::string_view bytes) {
+        const CString path = sandbox.path(L"read.xml");
+        writeBytes(path, bytes);
+        VyTextFile file;
+        ASSERT_TRUE(file.read(path));
+        ASSERT_TRUE(document.copyContentFrom(&file));
+    }
+};
+
+const char* const Declaration = "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\r\n";
+
+std::string lines(std::initializer_list<const char*> items) {
+    std::string text;
+    for (const char* item : items)
+        text += std::string(item) + "\r\n";
+    return text;
+}
+
+} // namespace
+
+TEST_F(XmlFile, WritesOneElementOrTextToALine) {
+    VyXMLFile document;
+    document.setRootKey(L"Map");
+    document.setFormatURL(L"urn:trabex:map");
+    VyXMLChildEntry* section = document.addChild(L"Section");
+    section->addAtrribute(L"name", L"HEA 200");
+    section->addAtrribute(L"kind", L"I");
+    section->addChild(L"Empty");
+    section->addData(L"Weight", L"42.3");
+    VyXMLChildEntry* notes = section->addChild(L"Notes");
+    notes->addData(L"first");
+    notes->addData(L"second");
+    document.addData(L"Grade", L"Stahl für Träger");
+    document.addData(L"Blank", L"");
+    document.addData(L"", L"dropped");
+
+    EXPECT_EQ(written(document), Declaration + lines({
+                                                   "<Map xmlns=\"urn:trabex:map\">",
+                                                   "\t<Section name=\"HEA 200\" kind=\"I\">",
+                                                   "\t\t<Empty/>",
+                                                   "\t\t<Weight>42.3</Weight>",
+                                                   "\t\t<Notes>",
+                                                   "\t\t\tfirst",
+                                                   "\t\t\tsecond",
+                                                   "\t\t</Notes>",
+                                                   "\t</Section>",
+                                                   "\t<Grade>Stahl f&#252;r Tr&#228;ger</Grade>",
+                                                   "\t<Blank></Blank>",
+                                                   "</Map>",
+                                               }));
+}
+
+TEST_F(XmlFile, ReadsBackWhatItWrote) {
+    VyXMLFile original;
+    original.setFormatURL(L"urn:x");
+    VyXMLChildEntry* beam = original.addChild(L"Beam");
+    beam->addAtrribute(L"id", L"B1");
+    beam->addData(L"Grade", L"S355 ø");
+    beam->addData(L"Empty", L"");
+    beam->addChild(L"Nothing");
+    original.addData(L"Count", L"3");
+    const std::string bytes = written(original);
+
+    VyXMLFile document;
+    read(document, bytes);
+    EXPECT_EQ(document.getDeclaration(), L"<?xml version=\"1.0\" encoding=\"utf-8\" ?>");
+    EXPECT_EQ(document.getFormatURL(), L"urn:x");
+    EXPECT_EQ(document.getRoot()->getName(), L"root");
+    EXPECT_EQ(document.getRoot()->getTagExtension(), L"");
+    const VyXMLChildEntry* read = document.getChild(L"BEAM");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->getAttributeValue(L"ID"), L"B1");
+    EXPECT_EQ(read->getAttributes(), 1);
+    CString value = L"x";
+    EXPECT_TRUE(read->getData(L"grade", value));
+    EXPECT_EQ(value, L"S355 ø");
+    EXPECT_TRUE(read->getData(L"Empty", value));
+    EXPECT_EQ(value, L"");
+    EXPECT_EQ(read->getChild(L"Empty")->getDataEntries(), 1);
+    EXPECT_EQ(read->getChild(L"Nothing")->getDataEntries(), 0);
+    EXPECT_FALSE(read->getData(L"Nothing", value));
+    EXPECT_TRUE(document.getData(L"count", value));
+    EXPECT_EQ(value, L"3");
+    EXPECT_TRUE(read->isChild(L"beam"));
+
+    // Written again, the root has lost its format.
+    EXPECT_EQ(written(document, L"again.xml").substr(strlen(Declaration), 7), "<root>\r");
+}
+
+TEST_F(XmlFile, ReadsAttributesOnlyInDoubleQuotesAndOnlyTextBeforeEndTags) {
+    VyXMLFile document;
+    read(document, lines({
+                       "<?xml version=\"1.0\"?>",
+                       "",
+                       "<doc xmlns=\" urn:a \" lang=x>",
+                       "<a one='1' two=\"2\"/>",
+                       "<b a=1 b=\"2\" =\"3\" c=\"4\" tail/>",
+                       "lost<c>kept</c><d>first",
+                       "second</d>",
+                       "<e>Gr&#246;&#223;e &#60;</e>",
+                       "</doc>",
+                   }));
+    EXPECT_EQ(document.getFormatURL(), L"urn:a");
+    const VyXMLChildEntry* root = document.getRoot();
+    EXPECT_EQ(root->getName(), L"doc");
+    EXPECT_EQ(root->getAttributes(), 0);
+    const VyXMLChildEntry* a = root->getChild(L"a");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->getAttributes(), 1);
+    EXPECT_EQ(a->getAttributeValue(L"one"), L"'1' two=2");
+    EXPECT_EQ(a->getAttributeValue(L"two"), L"");
+    const VyXMLChildEntry* b = root->getChild(L"b");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->getAttributes(), 2);
+    EXPECT_EQ(b->getAttributeValue(L"a"), L"1 b=2");
+    EXPECT_EQ(b->getAttributeValue(L"c"), L"4");
+    CString value;
+    EXPECT_TRUE(root->getData(L"c", value));
+    EXPECT_EQ(value, L"kept");
+    EXPECT_EQ(root->getDataEntries(), 0);
+    const VyXMLChildEntry* d = root->getChild(L"d");
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->getDataEntries(), 2);
+    EXPECT_TRUE(d->getData(value));
+    EXPECT_EQ(value, L"first");
+    EXPECT_TRUE(root->getData(L"e", value));
+    EXPECT_EQ(value, L"Größe &#60;");
+}
+
+TEST_F(XmlFile, RefusesADocumentNestedTooDeep) {
+    std::string deep = Declaration;
+    for (int depth = 0; depth <= VyXMLFile::MaxDepth; ++depth)
+        deep += "<e>";
+    VyXMLFile document;
+    const CString path = sandbox.path(L"deep.xml");
+    writeBytes(path, deep);
+    VyTextFile file;
+    ASSERT_TRUE(file.read(path));
+    EXPECT_FALSE(document.copyContentFrom(&file));
+    EXPECT_EQ(document.elements().getNumNodes(), 0);
+
+    writeBytes(path, deep.substr(0, deep.size() - 3));
+    ASSERT_TRUE(file.read(path));
+    document.clear();
+    EXPECT_TRUE(document.copyContentFrom(&file));
+}
+
+TEST_F(XmlFile, MarksTheMachineExportWithItsOriginAndTime) {
+    VyXMLFile document;
+    document.addData(L"Part", L"P1");
+    VyTextFile file;
+    document.copyContentToZemanXML(&file);
+    const VyTime now(languageEnglish);
+    ASSERT_EQ(file.getLines(), 6);
+    EXPECT_EQ(file.getLineAt(0), L"<?xml version=\"1.0\" encoding=\"utf-8\" ?>");
+    EXPECT_EQ(file.getLineAt(1), L"<!--XML file for Zeman SBA, created by Trabex ZOLDRIN edition [2026.1]-->");
+    EXPECT_EQ(file.getLineAt(2), L"<!--Date of export: " + now.m_date + L",  Time of export: " + now.m_time + L"-->");
+    EXPECT_EQ(file.getLineAt(3), L"<root>");
+    EXPECT_EQ(file.getLineAt(4), L"\t<Part>P1</Part>");
+}
+
+// verify.sh checks the exported file with xmllint.
+TEST_F(XmlFile, ExportsATreeWithEscapedNamesAndTexts) {
+    VyDatabase database;
+    database.setName(L"Plates & <bars>", L"1/2\" thick");
+    database.insertNode(L"Empty");
+    auto* parts = new VyTreeNode(L"Parts");
+    parts->setHidden(true);
+    auto* sub = new VyTreeNode(L"Sub");
+    parts->insert(sub);
+    auto* plate = new VyTextEntry(L"PL 1/2\"");
+    plate->setIndex(7);
+    parts->insert(plate);
+    auto* hidden = new VyTextEntry(L"Träger");
+    hidden->setHidden(true);
+    parts->insert(hidden);
+    parts->insert(new VyTreeLeaf);
+    database.insert(parts);
+    const CString path = outputPath(L"tree.xml");
+    ASSERT_TRUE(database.xmlOut(path));
+
+    const std::string node = std::to_string(sizeof(VyTreeNode));
+    const std::string text = std::to_string(sizeof(VyTextEntry));
+    const std::string expected = Declaration +
+                                 lines({
+                                     "<root>",
+                                     "\t<Header>",
+                                     "\t\t<Name>Plates &amp; &lt;bars&gt;</Name>",
+                                     "\t\t<Description>1/2&quot; thick</Description>",
+                                     "\t\t<Version>1</Version>",
+                                     "\t</Header>",
+                                     "\t<Data>",
+                                     "\t\t<Node/>",
+                                     "\t\t<Node>",
+                                     "\t\t\t<RTOBJClass>",
+                                     "\t\t\t\t<Class>VyTreeNode</Class>",
+                                     "\t\t\t\t<Schema>2147483649</Schema>",
+                                 }) +
+                                 "\t\t\t\t<Size>" + node + "</Size>\r\n" +
+                                 lines({
+                                     "\t\t\t</RTOBJClass>",
+                                     "\t\t\t<Name>Parts</Name>",
+                                     "\t\t\t<Version>1</Version>",
+                                     "\t\t\t<NodeCount>1</NodeCount>",
+                                     "\t\t\t<ItemCount>3</ItemCount>",
+                                     "\t\t\t<Hidden>Yes</Hidden>",
+                                     "\t\t\t<Node/>",
+                                     "\t\t\t<Item>",
+                                     "\t\t\t\t<RTOBJClass>",
+                                     "\t\t\t\t\t<Class>VyTextEntry</Class>",
+                                     "\t\t\t\t\t<Schema>2147483649</Schema>",
+                                 }) +
+                                 "\t\t\t\t\t<Size>" + text + "</Size>\r\n" +
+                                 lines({
+                                     "\t\t\t\t</RTOBJClass>",
+                                     "\t\t\t\t<Name>PL 1/2&quot;</Name>",
+                                     "\t\t\t\t<Version>1</Version>",
+                                     "\t\t\t\t<Index>7</Index>",
+                                     "\t\t\t\t<Hidden>No</Hidden>",
+                                     "\t\t\t</Item>",
+                                     "\t\t\t<Item>",
+                                     "\t\t\t\t<RTOBJClass>",
+                                     "\t\t\t\t\t<Class>VyTextEntry</Class>",
+                                     "\t\t\t\t\t<Schema>2147483649</Schema>",
+                                 }) +
+                                 "\t\t\t\t\t<Size>" + text + "</Size>\r\n" +
+                                 lines({
+                                     "\t\t\t\t</RTOBJClass>",
+                                     "\t\t\t\t<Name>Tr&#228;ger</Name>",
+                                     "\t\t\t\t<Version>1</Version>",
+                                     "\t\t\t\t<Index>0</Index>",
+                                     "\t\t\t\t<Hidden>Yes</Hidden>",
+                                     "\t\t\t</Item>",
+                                     "\t\t\t<Item/>",
+                                     "\t\t</Node>",
+                                     "\t</Data>",
+                                     "</root>",
+                                 });
+    EXPECT_EQ(readBytes(path), expected);
+}
