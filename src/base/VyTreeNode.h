@@ -65,6 +65,7 @@ class VY_API VyTreeNode : public CObject, public RizuriDA::VyListElement {
     /// The parent's name; empty for a top-level node.
     CString getNodeName() const;
     unsigned getVersion() const { return m_version; }
+    void setVersion(unsigned version) { m_version = version; }
     bool isHidden() const { return m_hidden; }
     void setHidden(bool hidden) { m_hidden = hidden; }
     bool isBold() const { return m_bold; }

@@ -120,7 +120,6 @@ private:
     std::unique_ptr<Vy_TreeTemplateEntry> newLeaf() const;
     /// Saves the pool, showing why when that fails.
     bool savePool();
-    bool askToReplace(const CString& textFormat, const CString& name) const;
     bool writeTree(Vy_TreeMenuTemplate* tree, const CString& file, VyFileType type);
 
     Vy_TreeTemplateEntry* m_currentEntry = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/VyFileUtilities.h"
 #include "base/VyTreeLeaf.h"
 #include "templates/store/Vy_TemplateEntry.h"
 
@@ -90,7 +91,3 @@ enum TemplateTreeIcon : int {
 
 /// The separator of paths in a template tree.
 inline constexpr wchar_t TemplatePathSeparator = L'/';
-
-/// Splits at the last separator: "A/B/C" gives "A/B" and "C"; without one the left part is empty. An empty path
-/// leaves both as they were.
-VY_API void breakPath(const CString& path, wchar_t separator, CString& left, CString& right);

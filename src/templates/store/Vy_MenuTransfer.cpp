@@ -1,0 +1,329 @@
+#include "templates/store/Vy_MenuTransfer.h"
+
+#include "host/records/VeRar.h"
+#include "host/services/Texts.h"
+#include "host/services/Wb_ConfigurationManager.h"
+#include "platform/files/CArchive.h"
+#include "platform/files/Paths.h"
+#include "templates/store/StoreFiles.h"
+#include "templates/store/StoreMessages.h"
+#include "templates/store/Vy_MenuTemplate.h"
+
+namespace {
+
+const wchar_t* const WindowConfigurationMark = L"_WndCfg";
+
+} // namespace
+
+Vy_MenuTransfer::Vy_MenuTransfer(const CString& kindName, Vy_TemplateEntry* currentEntry)
+    : m_currentEntry(currentEntry), m_list(std::make_unique<Vy_MenuTemplate>()), m_kindName(kindName) {}
+
+Vy_MenuTransfer::~Vy_MenuTransfer() = default;
+
+void Vy_MenuTransfer::init() {}
+
+CString Vy_MenuTransfer::lastUsedPath(bool forWriting) const {
+    const CString fileName = m_kindName + L".sve";
+    if (m_kindName.Find(WindowConfigurationMark) < 0)
+        return _WbConfigurationManager->FindFile(WB_TEMPLATESLASTUSED, fileName, forWriting);
+    // Without a folder the name would lie at the root of the drive.
+    const CString folder = _WbConfigurationManager->GetDirectory(WB_WNDCFG, 0, true);
+    return folder.IsEmpty() ? CString() : folder + L"\\" + fileName;
+}
+
+std::unique_ptr<Vy_TemplateEntry> Vy_MenuTransfer::readEntry(const CString& path) const {
+    std::unique_ptr<Vy_TemplateEntry> entry;
+    CString error;
+    const ReadOutcome outcome = readArchive(
+        path, [&](CArchive& archive) { entry = archive.readNewObjectOrNull<Vy_TemplateEntry>(); }, error);
+    if (outcome == ReadOutcome::Failed) {
+        reportFailure(L"Template could not be read ::\n" + error + L"\n" + m_kindName);
+        if (m_currentEntry)
+            m_currentEntry->init();
+    }
+    return entry;
+}
+
+bool Vy_MenuTransfer::load(bool createDefault) {
+    if (!m_currentEntry)
+        return false;
+    if (const auto entry = readEntry(lastUsedPath(false))) {
+        m_currentEntry->copyFrom(entry.get());
+        m_currentEntry->resolveDefaults();
+        return true;
+    }
+    const bool result = factory(createDefault);
+    m_currentEntry->resolveDefaults();
+    return result;
+}
+
+bool Vy_MenuTransfer::factory(bool createDefault) {
+    const CString path = _WbConfigurationManager->FindFile(WB_FACTORYSETTINGSPATH, m_kindName + L".sve", false);
+    if (!m_currentEntry)
+        return false;
+    std::unique_ptr<Vy_TemplateEntry> entry;
+    CString error;
+    const ReadOutcome outcome = readArchive(
+        path, [&](CArchive& archive) { entry = archive.readNewObjectOrNull<Vy_TemplateEntry>(); }, error);
+    if (outcome == ReadOutcome::Failed)
+        reportFailure(L"Template could not be read ::\n" + error + L"\n" + m_kindName);
+    // A file that was read and held no template gives no default either.
+    if (outcome != ReadOutcome::Read && createDefault)
+        entry = newObjectLike<Vy_TemplateEntry>(m_currentEntry);
+    if (!entry)
+        return false;
+    m_currentEntry->copyFrom(entry.get());
+    return true;
+}
+
+bool Vy_MenuTransfer::save() {
+    const CString path = lastUsedPath(true);
+    if (path.IsEmpty() || !m_currentEntry)
+        return false;
+    try {
+        return writeArchive(path, [&](CArchive& archive) { archive.WriteObject(m_currentEntry); });
+    } catch (const CException& exception) {
+        reportFailure(L"Template could not be written ::\n" + exception.GetErrorMessage());
+        return false;
+    }
+}
+
+bool Vy_MenuTransfer::loadAllTemplates(VyFileType type) {
+    return type == RecordTable ? loadDBaseTemplateData(CString()) : loadBinaryTemplateData(CString());
+}
+
+bool Vy_MenuTransfer::saveAllTemplates(VyFileType type) {
+    return type == RecordTable ? saveDBaseTemplateData() : saveBinaryTemplateData();
+}
+
+bool Vy_MenuTransfer::loadTemplate(const CString& name, VyFileType type) {
+    loadAllTemplates(type);
+    return setCurrentEntryFrom(name);
+}
+
+bool Vy_MenuTransfer::loadBinaryTemplateData(const CString& given) {
+    const CString ownPool = _WbConfigurationManager->FindFile(WB_TEMPLATEPATH, m_kindName + L".tpl", false);
+    const CString path = given.IsEmpty() ? ownPool : given;
+    std::unique_ptr<Vy_MenuTemplate> read;
+    CString error;
+    const ReadOutcome outcome = readArchive(
+        path, [&](CArchive& archive) { read = archive.readNewObjectOrNull<Vy_MenuTemplate>(); }, error);
+    if (outcome == ReadOutcome::Failed)
+        reportFailure(RizuriDA::resourceFileDllString(TextId::ReadFailed) + error);
+    const bool isOwnPool = !ownPool.IsEmpty() && path.CompareNoCase(ownPool) == 0;
+    if (!read) {
+        if (isOwnPool && fileExists(path))
+            m_unreadPool = path;
+        return false;
+    }
+    m_list->copyFrom(read.get());
+    if (isOwnPool)
+        m_unreadPool.Empty();
+    return true;
+}
+
+bool Vy_MenuTransfer::saveBinaryTemplateData() {
+    const CString path = _WbConfigurationManager->FindFile(WB_TEMPLATEPATH, m_kindName + L".tpl", true);
+    if (!m_unreadPool.IsEmpty() && path.CompareNoCase(m_unreadPool) == 0) {
+        reportFailure(RizuriDA::resourceFileDllString(TextId::TemplateWriteFailed) +
+                      L"The templates of this file could not be read, so it is left as it is:\n" + path);
+        return false;
+    }
+    return writeArchive(path, [&](CArchive& archive) { archive.WriteObject(m_list.get()); });
+}
+
+bool Vy_MenuTransfer::saveDBaseTemplateData() {
+    m_fields.clear();
+    const CString path = _WbConfigurationManager->FindFile(WB_TEMPLATEPATH, m_kindName + L".dbf", true);
+    m_list->setTransferClass(this);
+    // Column 0 holds the name, so that the entries find their columns where a tree pool's table has them.
+    for (Vy_TemplateEntry* entry : m_list->entries().all<Vy_TemplateEntry>()) {
+        m_fields.addText(L"PATH", entry->name);
+        entry->dBaseSet();
+    }
+    if (!m_fields.beginTable(path))
+        return false;
+    for (Vy_TemplateEntry* entry : m_list->entries().all<Vy_TemplateEntry>()) {
+        Vy_RecordFields::appendRecord([&] {
+            D_store_svalue(PathColumn, entry->name);
+            entry->dBaseOut();
+        });
+    }
+    return Vy_RecordFields::endTable(path);
+}
+
+bool Vy_MenuTransfer::loadDBaseTemplateData(const CString& given) {
+    const CString path =
+        given.IsEmpty() ? _WbConfigurationManager->FindFile(WB_TEMPLATEPATH, m_kindName + L".dbf", false) : given;
+    if (!m_currentEntry || path.IsEmpty() || D_beginne_datei(path, false, false) != 0)
+        return false;
+    const uint32_t records = getActDat(-1)->recordCount;
+    for (uint32_t record = 1; record <= records; ++record) {
+        auto entry = newObjectLike<Vy_TemplateEntry>(m_currentEntry);
+        if (entry && D_read_record(static_cast<int>(record)) && entry->dBaseIn() && m_list->addEntry(entry.get()))
+            entry.release();
+    }
+    D_beende_datei(path);
+    return true;
+}
+
+bool Vy_MenuTransfer::setCurrentEntryFrom(const CString& name) {
+    const Vy_TemplateEntry* entry = m_list->getEntry(name);
+    if (!m_currentEntry || !entry)
+        return false;
+    m_currentEntry->copyFrom(entry);
+    return true;
+}
+
+bool Vy_MenuTransfer::saveCurrentEntryAs(const CString& name, bool overwrite) {
+    if (!m_currentEntry)
+        return false;
+    if (m_list->getEntry(name)) {
+        if (!overwrite &&
+            displayMessage(replaceQuestion(TextId::TemplateExists, name), MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return false;
+        m_list->deleteEntry(name);
+    }
+    auto entry = newObjectLike<Vy_TemplateEntry>(m_currentEntry);
+    if (!entry)
+        return false;
+    entry->copyFrom(m_currentEntry);
+    entry->name = name;
+    if (!m_list->addEntry(entry.get()))
+        return false;
+    entry.release();
+    try {
+        return saveBinaryTemplateData();
+    } catch (const CException& exception) {
+        reportFailure(RizuriDA::resourceFileDllString(TextId::TemplateWriteFailed) + exception.GetErrorMessage());
+        return false;
+    }
+}
+
+bool Vy_MenuTransfer::renameEntry(const CString& oldName, const CString& newName) {
+    Vy_TemplateEntry* entry = m_list->getEntry(oldName);
+    if (!entry || newName.IsEmpty())
+        return false;
+    if (m_list->getEntry(newName)) {
+        displayMessage(RizuriDA::resourceFileDllString(TextId::ReplaceQuestion), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    entry->name = newName;
+    try {
+        return saveBinaryTemplateData();
+    } catch (const CException& exception) {
+        reportFailure(RizuriDA::resourceFileDllString(TextId::TemplateWriteFailed) + exception.GetErrorMessage());
+        return false;
+    }
+}
+
+bool Vy_MenuTransfer::deleteEntry(const CString& name) {
+    if (!m_list->deleteEntry(name))
+        return false;
+    try {
+        return saveBinaryTemplateData();
+    } catch (const CException& exception) {
+        reportFailure(RizuriDA::resourceFileDllString(TextId::TemplateWriteFailed) + exception.GetErrorMessage());
+        return false;
+    }
+}
+
+bool Vy_MenuTransfer::isEqualTypeAs(const Vy_MenuTransfer* other) const {
+    if (!other)
+        return false;
+    const Vy_TemplateEntry* mine = m_list->getFirstEntry() ? m_list->getFirstEntry() : m_currentEntry;
+    const Vy_TemplateEntry* theirs =
+        other->m_list->getFirstEntry() ? other->m_list->getFirstEntry() : other->m_currentEntry;
+    return mine && mine->isEqualType(theirs);
+}
+
+bool Vy_MenuTransfer::hasEqualNamesAs(const Vy_MenuTransfer* other) const {
+    for (const Vy_TemplateEntry* entry : m_list->entries().all<Vy_TemplateEntry>()) {
+        if (other->m_list->getEntry(entry->name))
+            return true;
+    }
+    return false;
+}
+
+bool Vy_MenuTransfer::mergeWithAllFrom(const CString& path, int type) {
+    Vy_MenuTransfer other(CString(), m_currentEntry);
+    bool read = false;
+    if (type == 1)
+        read = other.loadBinaryTemplateData(path);
+    else if (type == 2 || type == 3)
+        read = other.convertTemplateData(path, false);
+    if (!read)
+        return false;
+    if (!isEqualTypeAs(&other)) {
+        displayMessage(RizuriDA::resourceFileDllString(TextId::MergeOtherKind), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (!other.hasEntries()) {
+        displayMessage(RizuriDA::resourceFileDllString(TextId::MergeNothing), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    int answer = IDYES;
+    if (hasEqualNamesAs(&other)) {
+        answer =
+            displayMessage(RizuriDA::resourceFileDllString(TextId::MergeEqualNames), MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (answer != IDYES && answer != IDNO)
+            return false;
+    }
+    bool done = false;
+    for (const Vy_TemplateEntry* entry : other.m_list->entries().all<Vy_TemplateEntry>()) {
+        if (m_list->getEntry(entry->name)) {
+            if (answer == IDNO)
+                continue;
+            m_list->deleteEntry(entry->name);
+        }
+        auto copy = newObjectLike<Vy_TemplateEntry>(entry);
+        if (!copy)
+            continue;
+        copy->copyFrom(entry);
+        if (m_list->addEntry(copy.get()))
+            copy.release();
+        done = true;
+    }
+    if (!done)
+        return false;
+    try {
+        return saveBinaryTemplateData();
+    } catch (const CException& exception) {
+        reportFailure(RizuriDA::resourceFileDllString(TextId::TemplateWriteFailed) + exception.GetErrorMessage());
+        return false;
+    }
+}
+
+bool Vy_MenuTransfer::convertTemplateData(const CString& path, bool deleteOld) {
+    if (!m_currentEntry)
+        return false;
+    Vy_MenuTemplate converted;
+    if (!converted.setFromOldData(m_currentEntry->GetRuntimeClass(), path, deleteOld))
+        return false;
+    m_list->copyFrom(&converted);
+    return true;
+}
+
+CString Vy_MenuTransfer::getMergeSelection(CString& defaultExtension) const {
+    using RizuriDA::resourceFileDllString;
+    defaultExtension = L"tpl";
+    return resourceFileDllString(TextId::TemplateFilesFilter) + L" (*.tpl)|*.tpl|" +
+           resourceFileDllString(TextId::OldTemplateFilesFilter) + L" (*.sts)|*.sts|" +
+           resourceFileDllString(TextId::AllFilesFilter) + L" (*.*)|*.*||";
+}
+
+int Vy_MenuTransfer::getCount() const {
+    return m_list->getCount();
+}
+
+bool Vy_MenuTransfer::hasEntries() const {
+    return m_list->getFirstEntry() != nullptr;
+}
+
+bool Vy_MenuTransfer::getNextEntryName(CString& name, int restart) {
+    return m_list->getNextEntryName(name, restart);
+}
+
+int Vy_MenuTransfer::displayMessage(const CString& text, int style) const {
+    return askOverHostFrame(text, RizuriDA::resourceFileDllString(TextId::TemplatesCaption), style);
+}

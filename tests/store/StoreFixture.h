@@ -1,0 +1,51 @@
+#pragma once
+
+#include "host/services/HostFrame.h"
+#include "platform/windows/CWnd.h"
+#include "templates/store/Vy_TreeMenuTransfer.h"
+#include "templates/store/Vy_TreeTemplateEntry.h"
+#include "tests/store/RoofTemplate.h"
+#include "tests/support/HostTest.h"
+
+#include <memory>
+
+/// The caller's side of a transfer: its own roof settings in a leaf.
+struct RoofSettings {
+    Vy_RoofTemplate entry;
+    Vy_TreeTemplateEntry leaf{&entry};
+};
+
+/// A roof in a new leaf that owns it, as a pool holds it.
+inline std::unique_ptr<Vy_TreeTemplateEntry> roofLeaf(const CString& name, double slope) {
+    auto roof = std::make_unique<Vy_RoofTemplate>();
+    roof->setName(name, L"");
+    roof->slope = slope;
+    auto leaf = std::make_unique<Vy_TreeTemplateEntry>();
+    leaf->setName(name);
+    leaf->setTemplateEntry(roof.release());
+    return leaf;
+}
+
+inline const Vy_RoofTemplate* roofOf(const Vy_TreeTemplateEntry* leaf) {
+    return leaf ? dynamicDowncast<Vy_RoofTemplate>(leaf->getTemplateEntry()) : nullptr;
+}
+
+/// The host's main window, which owns the questions of the pools; without it every question counts as No.
+class HostFrameWindow {
+public:
+    HostFrameWindow() {
+        m_window.CreateEx(0, L"STATIC", L"Host", WS_POPUP, 0, 0, 200, 100, nullptr, 0);
+        RizuriDA::setHostFrame(&m_window);
+    }
+    ~HostFrameWindow() { RizuriDA::setHostFrame(nullptr); }
+
+private:
+    CWnd m_window;
+};
+
+class TemplateStore : public HostTest {
+public:
+    CString poolPath(const CString& kind = L"Roof") const {
+        return sandbox.path(L"WB_TEMPLATEPATH\\" + kind + L".tpl");
+    }
+};
