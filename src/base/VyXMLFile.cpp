@@ -12,6 +12,8 @@ namespace {
 constexpr std::wstring_view Blanks = L" \t\r\n\f\v";
 /// Characters from here on travel as references.
 constexpr unsigned FirstReferenced = 128;
+/// How many distinct names a document shares; a document of more keeps the others apart.
+constexpr size_t SharedNames = 4096;
 
 std::wstring_view trimmed(std::wstring_view text) {
     const size_t first = text.find_first_not_of(Blanks);
@@ -176,6 +178,7 @@ bool VyXMLFile::copyContentFrom(VyTextFile* file) {
     m_tooDeep = false;
     for (int i = 0; i < file->getLines() && !m_tooDeep; ++i)
         addContent(file->getLineAt(i));
+    m_names.clear();
     if (!m_tooDeep)
         return true;
     m_tree.clear();
@@ -268,7 +271,7 @@ void VyXMLFile::openElement(std::wstring_view content, bool isStart) {
         return;
     }
     const size_t blank = content.find(L' ');
-    auto* element = new VyXMLChildEntry(toText(content.substr(0, blank)));
+    auto* element = new VyXMLChildEntry(sharedName(content.substr(0, blank)));
     if (m_currentElement)
         m_currentElement->addChild(element);
     else
@@ -294,12 +297,22 @@ void VyXMLFile::openElement(std::wstring_view content, bool isStart) {
             continue;
         std::wstring value(piece.substr(equals + 1));
         std::erase(value, L'"');
-        element->addAtrribute(toText(name), toText(trimmed(value)));
+        element->addAtrribute(sharedName(name), toText(trimmed(value)));
     }
     if (isStart) {
         m_currentElement = element;
         ++m_depth;
     }
+}
+
+CString VyXMLFile::sharedName(std::wstring_view name) {
+    if (const auto found = m_names.find(name); found != m_names.end())
+        return found->second;
+    CString text = toText(name);
+    // The key points into the kept text, which lives as long as the entry.
+    if (m_names.size() < SharedNames)
+        m_names.emplace(text.view(), text);
+    return text;
 }
 
 void VyXMLFile::copyContentTo(VyTextFile* file) {

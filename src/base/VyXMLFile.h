@@ -3,6 +3,8 @@
 #include "base/VyDatabase.h"
 #include "base/VyXMLChildEntry.h"
 
+#include <unordered_map>
+
 class VyTextFile;
 
 /// A small XML document held as a record tree, with a line reader and a writer of indented lines. The reader reads
@@ -60,6 +62,8 @@ private:
     void readTags(std::wstring_view line);
     void openElement(std::wstring_view content, bool isStart);
     void writeLine(VyTextFile* file, const CString& line) const;
+    /// The names of a document repeat: elements of one name share one text.
+    CString sharedName(std::wstring_view name);
 
     VyDatabase m_tree;
     VyXMLChildEntry* m_currentElement = nullptr;
@@ -70,4 +74,5 @@ private:
     CString m_formatURL;
     int m_depth = 0;
     bool m_tooDeep = false;
+    std::unordered_map<std::wstring_view, CString> m_names;
 };
