@@ -232,3 +232,16 @@ TEST_F(DbfFile, ExportsATreeThatOthersCanRead) {
     ASSERT_TRUE(table.getValue(2, DbfCharacter, L"GROUP", text));
     EXPECT_STREQ(text, "Plates  ");
 }
+
+TEST_F(DbfFile, LeavesTheOldFileWhenItCannotBeReplaced) {
+    VyDatabase database;
+    database.insert(new PartLeaf("HEA 200", "S235"), CString(L"Beams"));
+    for (const CString& path : {sandbox.path(L"held.dbf"), sandbox.path(L"held.xml")}) {
+        writeBytes(path, "old");
+        {
+            const FileLock held(path);
+            EXPECT_FALSE(path.Right(3) == L"dbf" ? database.dBaseOut(path) : database.xmlOut(path)) << path;
+        }
+        EXPECT_EQ(readBytes(path), "old") << path;
+    }
+}

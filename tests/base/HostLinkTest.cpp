@@ -1,4 +1,5 @@
 #include "base/VyHostLink.h"
+#include "platform/files/Paths.h"
 #include "tests/support/HostTest.h"
 
 #include <functional>
@@ -301,6 +302,22 @@ TEST_F(HostLink, PassesEveryArgumentInOrderToTheApplicationModule) {
         EXPECT_EQ(call.call(link), call.bound) << call.operation;
         EXPECT_EQ(lastCall(), call.journal) << call.operation;
     }
+}
+
+TEST_F(HostLink, LeavesUnboundOnlyWhatTheModuleLacks) {
+    const HMODULE partial = LoadLibraryW(joinPath(folderOf(modulePath(nullptr)), L"partial\\Trabex.dll"));
+    ASSERT_TRUE(partial);
+    {
+        VyHostLink link;
+        EXPECT_EQ(link.boundFunctions(), 2);
+        CString name;
+        EXPECT_EQ(link.GetBoltStyleName(0, name), 1);
+        EXPECT_EQ(name, L"M24 HV");
+        EXPECT_EQ(link.GetBoltStyleCount(), 1);
+        EXPECT_EQ(link.GetFilteredShapeLoaderCount(), 0);
+        EXPECT_FALSE(link.getTemplateNames(TemplateKind));
+    }
+    FreeLibrary(partial);
 }
 
 TEST_F(HostLink, KeepsTheTemplateNamesAndDataThatTheModuleDelivers) {
