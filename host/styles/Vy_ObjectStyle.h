@@ -40,16 +40,24 @@ public:                                                                         
 // A plain field with its getter and setter, reset by `init` to its default.
 #define VY_STYLE_FIELD_MEMBER(Type, Name, Default) Type m_##Name = Default;
 #define VY_STYLE_FIELD_ACCESS(Type, Name, Default)                                                                     \
-    Type get##Name() const { return m_##Name; }                                                                        \
-    void set##Name(const Type& value) { m_##Name = value; }
+    Type get##Name() const {                                                                                           \
+        return m_##Name;                                                                                               \
+    }                                                                                                                  \
+    void set##Name(const Type& value) {                                                                                \
+        m_##Name = value;                                                                                              \
+    }
 #define VY_STYLE_FIELD_RESET(Type, Name, Default) m_##Name = Default;
 #define VY_STYLE_FIELD_TEXT(Type, Name, Default) settings += L"|" + valueText(m_##Name);
 
 // A text that comes as a description and an export text, chosen by a flag.
 #define VY_STYLE_PAIR_MEMBER(Name) CString m_##Name[2];
 #define VY_STYLE_PAIR_ACCESS(Name)                                                                                     \
-    CString get##Name(bool exportText) const { return m_##Name[exportText]; }                                          \
-    void set##Name(const CString& text, bool exportText) { m_##Name[exportText] = text; }
+    CString get##Name(bool exportText) const {                                                                         \
+        return m_##Name[exportText];                                                                                   \
+    }                                                                                                                  \
+    void set##Name(const CString& text, bool exportText) {                                                             \
+        m_##Name[exportText] = text;                                                                                   \
+    }
 #define VY_STYLE_PAIR_RESET(Name)                                                                                      \
     m_##Name[0].Empty();                                                                                               \
     m_##Name[1].Empty();

@@ -25,8 +25,8 @@ void Vy_WeldStyle::init() {
 void Vy_WeldStyle::checkStyle() {
     keepPositive(m_TextSize, DefaultTextSize);
     keepPositive(m_SignSize, DefaultTextSize);
-    for (double* value : {&m_TopThick, &m_TopLength, &m_TopGap, &m_DownThick, &m_DownLength, &m_DownGap, &m_Weight,
-                          &m_Price})
+    for (double* value :
+         {&m_TopThick, &m_TopLength, &m_TopGap, &m_DownThick, &m_DownLength, &m_DownGap, &m_Weight, &m_Price})
         *value = std::max(*value, 0.0);
 }
 

@@ -87,6 +87,7 @@ VyTextFile::~VyTextFile() {
 void VyTextFile::clearData() {
     m_lines.clear();
     m_groupLines.clear();
+    groupLinesChanged();
     m_linePosition = NoLine;
     m_cursor = 0;
     m_searchCursor = 0;
@@ -155,6 +156,7 @@ std::wstring_view VyTextFile::cutAndTrimmed(std::wstring_view line) const {
 
 int VyTextFile::collectGroup(int first, const CString* name) {
     m_groupLines.clear();
+    groupLinesChanged();
     bool started = false;
     for (int index = first; index < getLines(); ++index) {
         const std::wstring_view line = cutAndTrimmed(m_lines[index].view());
@@ -201,6 +203,7 @@ bool VyTextFile::nextGroup(int restart) {
 
 bool VyTextFile::searchGroup(const CString& name) {
     m_groupLines.clear();
+    groupLinesChanged();
     const int first = firstLineOfGroup(name);
     if (first == NoLine)
         return false;
@@ -209,16 +212,23 @@ bool VyTextFile::searchGroup(const CString& name) {
 }
 
 std::optional<CString> VyTextFile::valueOf(const CString& key) {
-    for (const CString& line : m_groupLines) {
-        const std::wstring_view text = line.view();
-        const size_t separator = text.find(L'=');
-        if (separator == 0 || separator == std::wstring_view::npos ||
-            trimmedRight(text.substr(0, separator)) != key.view())
-            continue;
-        return CString(trimmedLeft(text.substr(separator + 1)));
+    if (!m_keyIndexIsValid) {
+        m_keyIndex.clear();
+        for (int index = 0; index < static_cast<int>(m_groupLines.size()); ++index) {
+            const std::wstring_view text = m_groupLines[index].view();
+            const size_t separator = text.find(L'=');
+            if (separator != 0 && separator != std::wstring_view::npos)
+                m_keyIndex.try_emplace(trimmedRight(text.substr(0, separator)), index);
+        }
+        m_keyIndexIsValid = true;
     }
-    ++m_readingErrors;
-    return std::nullopt;
+    const auto found = m_keyIndex.find(key.view());
+    if (found == m_keyIndex.end()) {
+        ++m_readingErrors;
+        return std::nullopt;
+    }
+    const std::wstring_view text = m_groupLines[found->second].view();
+    return CString(trimmedLeft(text.substr(text.find(L'=') + 1)));
 }
 
 bool VyTextFile::readString(const CString& key, CString& value, CString defaultValue) {
@@ -272,15 +282,18 @@ void VyTextFile::writeGroupData() {
         linesChanged();
     }
     m_groupLines.clear();
+    groupLinesChanged();
 }
 
 void VyTextFile::createGroup(const CString& name) {
     writeGroupData();
     m_groupLines.push_back(L"[" + name + L"]");
+    groupLinesChanged();
 }
 
 void VyTextFile::writeKey(const CString& key, const CString& value) {
     m_groupLines.push_back(key + L"=" + onOneLine(value));
+    groupLinesChanged();
 }
 
 void VyTextFile::writeString(const CString& key, const CString& value) {

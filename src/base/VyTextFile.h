@@ -107,6 +107,7 @@ private:
     /// Counts a miss among the reading errors.
     std::optional<CString> valueOf(const CString& key);
     void linesChanged() { m_groupIndexIsValid = false; }
+    void groupLinesChanged() { m_keyIndexIsValid = false; }
 
     std::vector<CString> m_lines;
     std::vector<CString> m_groupLines; ///< The pending block while writing, the current group while reading.
@@ -120,4 +121,7 @@ private:
     /// The first line of each group name, built when a group is searched after the lines changed.
     std::unordered_map<std::wstring_view, int> m_groupIndex;
     bool m_groupIndexIsValid = false;
+    /// The first line of each key in the group lines, built when a key is read after they changed.
+    std::unordered_map<std::wstring_view, int> m_keyIndex;
+    bool m_keyIndexIsValid = false;
 };

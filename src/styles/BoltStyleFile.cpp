@@ -48,47 +48,49 @@ void setBitmap(Style& style, const CString& path) {
 
 // Every number of this kind is read as it stands, so it is written so too.
 const StyleKeys<Style>& keys() {
-    static const StyleKeys<Style> table = StyleKeys<Style>()
-        .blankLineAfterEachGroup()
-        .group(L"BOLT")
-        .text(L"Name", &Style::getName, &Style::setName)
-        .text(L"FileName", &Style::getFileName, &Style::setFileName)
-        .text(L"Bitmap", &Style::getBitmapPath, setBitmap)
-        .integer(L"DimensionSystem", &Style::getDimensionSystem, &Style::setDimensionSystem, 1)
-        .VY_BOLT_PAIR(L"Description", BoltDescription, false)
-        .VY_BOLT_PAIR(L"Export", BoltDescription, true)
-        .integer(L"Material", &Style::getBoltMaterial, &Style::setBoltMaterial, 0)
-        .integer(L"Color", &Style::getColor, &Style::setColor, 0)
-        .number(L"PreTension", &Style::getPreTension, &Style::setPreTension, 0, Units::Plain)
-        .number(L"LengthAddition", &Style::getLengthAddition, &Style::setLengthAddition, 0, Units::Plain)
-        .flag(L"CounterSunk", &Style::getCounterSunk, &Style::setCounterSunk, false)
-        .flag(L"Inbus", &Style::getInbus, &Style::setInbus, false)
-        .since(1.01, [](Style& style) { style.setInbus(false); })
-        .integer(L"Coating", &Style::getCoating, &Style::setCoating, 1)
-        .flag(L"Partlist", &Style::getBoltPartlist, &Style::setBoltPartlist, true)
-        .flag(L"Display", &Style::getBoltDisplay, &Style::setBoltDisplay, true)
-        .flag(L"SupressNormalizeDm", &Style::getSupressNormalizeDm, &Style::setSupressNormalizeDm, false)
-        .flag(L"Mounting", &Style::getMountingBolt, &Style::setMountingBolt, false)
-        .flag(L"IndiviualMountingSpace", &Style::getIndividualMountingSpace, &Style::setIndividualMountingSpace, false)
-        .since(1.02)
-        .number(L"MountingSpaceHeadWidth", &Style::getMountingSpaceHeadWidth, &Style::setMountingSpaceHeadWidth, 0,
-                Units::Plain)
-        .since(1.02)
-        .number(L"MountingSpaceHeadLength", &Style::getMountingSpaceHeadLength, &Style::setMountingSpaceHeadLength, 0,
-                Units::Plain)
-        .since(1.02)
-        .number(L"MountingSpaceFootWidth", &Style::getMountingSpaceFootWidth, &Style::setMountingSpaceFootWidth, 0,
-                Units::Plain)
-        .since(1.02)
-        .number(L"MountingSpaceFootLength", &Style::getMountingSpaceFootLength, &Style::setMountingSpaceFootLength, 0,
-                Units::Plain)
-        .since(1.02)
-        .VY_BOLT_PART(L"NUT", L"NutDatabase", Nut)
-        .VY_BOLT_PART(L"WASHER", L"WasherDatabase", Washer)
-        .VY_BOLT_PART(L"SECONDWASHER", L"WasherDatabase", Washer2)
-        .VY_BOLT_PART(L"SAFETYNUT", L"SafetyNutDatabase", PalNut)
-        .VY_BOLT_CONICAL_WASHER(L"CONICALWASHER", WedgeWasher)
-        .VY_BOLT_CONICAL_WASHER(L"SECONDCONICWASHER", WedgeWasher2);
+    static const StyleKeys<Style> table =
+        StyleKeys<Style>()
+            .blankLineAfterEachGroup()
+            .group(L"BOLT")
+            .text(L"Name", &Style::getName, &Style::setName)
+            .text(L"FileName", &Style::getFileName, &Style::setFileName)
+            .text(L"Bitmap", &Style::getBitmapPath, setBitmap)
+            .integer(L"DimensionSystem", &Style::getDimensionSystem, &Style::setDimensionSystem, 1)
+            .VY_BOLT_PAIR(L"Description", BoltDescription, false)
+            .VY_BOLT_PAIR(L"Export", BoltDescription, true)
+            .integer(L"Material", &Style::getBoltMaterial, &Style::setBoltMaterial, 0)
+            .integer(L"Color", &Style::getColor, &Style::setColor, 0)
+            .number(L"PreTension", &Style::getPreTension, &Style::setPreTension, 0, Units::Plain)
+            .number(L"LengthAddition", &Style::getLengthAddition, &Style::setLengthAddition, 0, Units::Plain)
+            .flag(L"CounterSunk", &Style::getCounterSunk, &Style::setCounterSunk, false)
+            .flag(L"Inbus", &Style::getInbus, &Style::setInbus, false)
+            .since(1.01, [](Style& style) { style.setInbus(false); })
+            .integer(L"Coating", &Style::getCoating, &Style::setCoating, 1)
+            .flag(L"Partlist", &Style::getBoltPartlist, &Style::setBoltPartlist, true)
+            .flag(L"Display", &Style::getBoltDisplay, &Style::setBoltDisplay, true)
+            .flag(L"SupressNormalizeDm", &Style::getSupressNormalizeDm, &Style::setSupressNormalizeDm, false)
+            .flag(L"Mounting", &Style::getMountingBolt, &Style::setMountingBolt, false)
+            .flag(L"IndiviualMountingSpace", &Style::getIndividualMountingSpace, &Style::setIndividualMountingSpace,
+                  false)
+            .since(1.02)
+            .number(L"MountingSpaceHeadWidth", &Style::getMountingSpaceHeadWidth, &Style::setMountingSpaceHeadWidth, 0,
+                    Units::Plain)
+            .since(1.02)
+            .number(L"MountingSpaceHeadLength", &Style::getMountingSpaceHeadLength, &Style::setMountingSpaceHeadLength,
+                    0, Units::Plain)
+            .since(1.02)
+            .number(L"MountingSpaceFootWidth", &Style::getMountingSpaceFootWidth, &Style::setMountingSpaceFootWidth, 0,
+                    Units::Plain)
+            .since(1.02)
+            .number(L"MountingSpaceFootLength", &Style::getMountingSpaceFootLength, &Style::setMountingSpaceFootLength,
+                    0, Units::Plain)
+            .since(1.02)
+            .VY_BOLT_PART(L"NUT", L"NutDatabase", Nut)
+            .VY_BOLT_PART(L"WASHER", L"WasherDatabase", Washer)
+            .VY_BOLT_PART(L"SECONDWASHER", L"WasherDatabase", Washer2)
+            .VY_BOLT_PART(L"SAFETYNUT", L"SafetyNutDatabase", PalNut)
+            .VY_BOLT_CONICAL_WASHER(L"CONICALWASHER", WedgeWasher)
+            .VY_BOLT_CONICAL_WASHER(L"SECONDCONICWASHER", WedgeWasher2);
     return table;
 }
 

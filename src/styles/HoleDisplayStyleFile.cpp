@@ -106,15 +106,16 @@ void readRecords(Style& style, VyTextFile& file, const RecordList& list) {
 }
 
 const StyleKeys<Style>& keys() {
-    static const StyleKeys<Style> table = StyleKeys<Style>()
-        .group(L"GENERAL")
-        .text(L"Name", &Style::getName, &Style::setName)
-        .text(L"FileName", &Style::getFileName, &Style::setFileName)
-        .text(L"Bitmap", &Style::getBitmapPath, &Style::setBitmapPath)
-        .section([](const Style& style, VyTextFile& file) { writeRecords(style, file, Vertical); },
-                 [](Style& style, VyTextFile& file, double) { readRecords(style, file, Vertical); })
-        .section([](const Style& style, VyTextFile& file) { writeRecords(style, file, Parallel); },
-                 [](Style& style, VyTextFile& file, double) { readRecords(style, file, Parallel); });
+    static const StyleKeys<Style> table =
+        StyleKeys<Style>()
+            .group(L"GENERAL")
+            .text(L"Name", &Style::getName, &Style::setName)
+            .text(L"FileName", &Style::getFileName, &Style::setFileName)
+            .text(L"Bitmap", &Style::getBitmapPath, &Style::setBitmapPath)
+            .section([](const Style& style, VyTextFile& file) { writeRecords(style, file, Vertical); },
+                     [](Style& style, VyTextFile& file, double) { readRecords(style, file, Vertical); })
+            .section([](const Style& style, VyTextFile& file) { writeRecords(style, file, Parallel); },
+                     [](Style& style, VyTextFile& file, double) { readRecords(style, file, Parallel); });
     return table;
 }
 
@@ -133,7 +134,8 @@ bool Vy_HoleDisplayStyle::writeToFile(const wchar_t* path) {
 }
 
 bool Vy_HoleDisplayStyle::readFromFile(const wchar_t* path) {
-    return readStyle(*this, path, keys(), [this] { init(); }, [this](const Header&) { reloadBlocks(); });
+    return readStyle(
+        *this, path, keys(), [this] { init(); }, [this](const Header&) { reloadBlocks(); });
 }
 
 void Vy_HoleDisplayStyle::reloadBlocks() {

@@ -29,7 +29,7 @@ constexpr EedList SinglePartEeds{L"DISPLAY_USEREED",
                                  &Style::resetUserEedsSinglePart,
                                  &Style::addUserEedSinglePart,
                                  &Style::getUserEedSinglePart};
-constexpr EedList GroupEeds{L"DISPLAY_GROUPUSEREED",   &Style::getUserEedsGroupName, &Style::setUserEedsGroupName,
+constexpr EedList GroupEeds{L"DISPLAY_GROUPUSEREED",     &Style::getUserEedsGroupName, &Style::setUserEedsGroupName,
                             &Style::getNumUserEedsGroup, &Style::resetUserEedsGroup,   &Style::addUserEedGroup,
                             &Style::getUserEedGroup};
 
@@ -73,87 +73,89 @@ void readEeds(Style& style, VyTextFile& file, const EedList& list) {
 }
 
 const StyleKeys<Style>& keys() {
-    static const StyleKeys<Style> table = StyleKeys<Style>()
-        .group(L"GENERAL")
-        .text(L"Name", &Style::getName, &Style::setName)
-        .text(L"FileName", &Style::getFileName, &Style::setFileName)
-        .text(L"Bitmap", &Style::getBitmapPath, &Style::setBitmapPath)
-        .integer(L"DimensionSystem", &Style::getDimensionSystem, &Style::setDimensionSystem, 1)
-        .group(L"DISPLAY")
-        .integer(L"Alignement", &Style::getAlignement, &Style::setAlignement, 2)
-        .integer(L"LineLayout", &Style::getLineLayout, &Style::setLineLayout, 1)
-        .integer(L"BubbleLayout", &Style::getBubbleLayout, &Style::setBubbleLayout, 1)
-        .integer(L"TextLayout", &Style::getTextLayout, &Style::setTextLayout, 1)
-        .number(L"TextSize", &Style::getTextSize, &Style::setTextSize, 3.5, Units::Drawing)
-        .number(L"PosSize", &Style::getPosSize, &Style::setPosSize, 5, Units::Drawing)
-        .integer(L"LineColor", &Style::getLineColor, &Style::setLineColor, -1)
-        .integer(L"PosColor", &Style::getPosColor, &Style::setPosColor, -1)
-        .integer(L"BubbleColor", &Style::getBubbleColor, &Style::setBubbleColor, -1)
-        .integer(L"TextColor", &Style::getTextColor, &Style::setTextColor, -1)
-        .flag(L"UseFlagBlock", &Style::getUseFlagBlock, &Style::setUseFlagBlock, false)
-        .flag(L"UseGroupLength", &Style::getUseGroupLength, &Style::setUseGroupLength, false)
-        .flag(L"NoMainLine", &Style::getNoMainLine, &Style::setNoMainLine, false)
-        .flag(L"Dynamic", &Style::getDynamic, &Style::setDynamic, false)
-        .flag(L"DisplayName", &Style::getDisplayName, &Style::setDisplayName, false)
-        .flag(L"DisplayTotalCount", &Style::getDisplayTotalCount, &Style::setDisplayTotalCount, false)
-        .flag(L"DisplayCount", &Style::getDisplayCount, &Style::setDisplayCount, false)
-        .flag(L"DisplayComment", &Style::getDisplayComment, &Style::setDisplayComment, false)
-        .flag(L"DisplayDimension", &Style::getDisplayDimension, &Style::setDisplayDimension, false)
-        .flag(L"DisplayPosnum", &Style::getDisplayPosnum, &Style::setDisplayPosnum, false)
-        .flag(L"DisplaySendnum", &Style::getDisplaySendnum, &Style::setDisplaySendnum, false)
-        .flag(L"DisplayMaterial", &Style::getDisplayMaterial, &Style::setDisplayMaterial, false)
-        .flag(L"DisplayArticel", &Style::getDisplayArticel, &Style::setDisplayArticel, false)
-        .flag(L"DisplayOrigPosnum", &Style::getDisplayOrigPosnum, &Style::setDisplayOrigPosnum, false)
-        .flag(L"DisplayDisplayClass", &Style::getDisplayDisplayClass, &Style::setDisplayDisplayClass, false)
-        .since(1.03)
-        .flag(L"DisplayAreaClass", &Style::getDisplayAreaClass, &Style::setDisplayAreaClass, false)
-        .since(1.03)
-        .flag(L"DisplayPartFamily", &Style::getDisplayPartFamily, &Style::setDisplayPartFamily, false)
-        .since(1.03)
-        .flag(L"DisplayFreeDescription", &Style::getDisplayFreeDescription, &Style::setDisplayFreeDescription, false)
-        .since(1.03)
-        .flag(L"DisplayProcessStatus", &Style::getDisplayProcessStatus, &Style::setDisplayProcessStatus, false)
-        .since(1.03)
-        .section(
-            [](const Style& style, VyTextFile& file) {
-                writeEeds(style, file, SinglePartEeds);
-                writeEeds(style, file, GroupEeds);
-            },
-            [](Style& style, VyTextFile& file, double revision) {
-                if (revision < EedRevision)
-                    return;
-                readEeds(style, file, SinglePartEeds);
-                readEeds(style, file, GroupEeds);
-            })
-        .group(L"STRINGS")
-        .text(L"TextStyle", &Style::getTextStyle, &Style::setTextStyle, L"Standard")
-        .text(L"FlagBlock", &Style::getFlagBlock, &Style::setFlagBlock)
-        .text(L"FormatString", &Style::getFormatString, &Style::setFormatString)
-        .text(L"PosPrefix", &Style::getPosPrefix, &Style::setPosPrefix)
-        .since(1.01)
-        .text(L"PosPostfix", &Style::getPosPostfix, &Style::setPosPostfix)
-        .since(1.01)
-        .text(L"SendPrefix", &Style::getSendPrefix, &Style::setSendPrefix)
-        .since(1.01)
-        .text(L"SendPostfix", &Style::getSendPostfix, &Style::setSendPostfix)
-        .since(1.01)
-        .text(L"Separator", &Style::getSeparator, &Style::setSeparator)
-        .since(1.01)
-        // Older files had one prefix and one postfix for both numbers.
-        .text(L"Prefix", &Style::getPosPrefix,
-              [](Style& style, const CString& prefix) {
-                  style.setPosPrefix(prefix);
-                  style.setSendPrefix(prefix);
-              })
-        .onlyBefore(1.01)
-        .text(L"Postfix", &Style::getPosPostfix,
-              [](Style& style, const CString& postfix) {
-                  style.setPosPostfix(postfix);
-                  style.setSendPostfix(postfix);
-              })
-        .onlyBefore(1.01)
-        .text(L"LineBlock", &Style::getLineBlock, &Style::setLineBlock)
-        .since(1.02, [](Style& style) { style.setLineBlock(L""); });
+    static const StyleKeys<Style> table =
+        StyleKeys<Style>()
+            .group(L"GENERAL")
+            .text(L"Name", &Style::getName, &Style::setName)
+            .text(L"FileName", &Style::getFileName, &Style::setFileName)
+            .text(L"Bitmap", &Style::getBitmapPath, &Style::setBitmapPath)
+            .integer(L"DimensionSystem", &Style::getDimensionSystem, &Style::setDimensionSystem, 1)
+            .group(L"DISPLAY")
+            .integer(L"Alignement", &Style::getAlignement, &Style::setAlignement, 2)
+            .integer(L"LineLayout", &Style::getLineLayout, &Style::setLineLayout, 1)
+            .integer(L"BubbleLayout", &Style::getBubbleLayout, &Style::setBubbleLayout, 1)
+            .integer(L"TextLayout", &Style::getTextLayout, &Style::setTextLayout, 1)
+            .number(L"TextSize", &Style::getTextSize, &Style::setTextSize, 3.5, Units::Drawing)
+            .number(L"PosSize", &Style::getPosSize, &Style::setPosSize, 5, Units::Drawing)
+            .integer(L"LineColor", &Style::getLineColor, &Style::setLineColor, -1)
+            .integer(L"PosColor", &Style::getPosColor, &Style::setPosColor, -1)
+            .integer(L"BubbleColor", &Style::getBubbleColor, &Style::setBubbleColor, -1)
+            .integer(L"TextColor", &Style::getTextColor, &Style::setTextColor, -1)
+            .flag(L"UseFlagBlock", &Style::getUseFlagBlock, &Style::setUseFlagBlock, false)
+            .flag(L"UseGroupLength", &Style::getUseGroupLength, &Style::setUseGroupLength, false)
+            .flag(L"NoMainLine", &Style::getNoMainLine, &Style::setNoMainLine, false)
+            .flag(L"Dynamic", &Style::getDynamic, &Style::setDynamic, false)
+            .flag(L"DisplayName", &Style::getDisplayName, &Style::setDisplayName, false)
+            .flag(L"DisplayTotalCount", &Style::getDisplayTotalCount, &Style::setDisplayTotalCount, false)
+            .flag(L"DisplayCount", &Style::getDisplayCount, &Style::setDisplayCount, false)
+            .flag(L"DisplayComment", &Style::getDisplayComment, &Style::setDisplayComment, false)
+            .flag(L"DisplayDimension", &Style::getDisplayDimension, &Style::setDisplayDimension, false)
+            .flag(L"DisplayPosnum", &Style::getDisplayPosnum, &Style::setDisplayPosnum, false)
+            .flag(L"DisplaySendnum", &Style::getDisplaySendnum, &Style::setDisplaySendnum, false)
+            .flag(L"DisplayMaterial", &Style::getDisplayMaterial, &Style::setDisplayMaterial, false)
+            .flag(L"DisplayArticel", &Style::getDisplayArticel, &Style::setDisplayArticel, false)
+            .flag(L"DisplayOrigPosnum", &Style::getDisplayOrigPosnum, &Style::setDisplayOrigPosnum, false)
+            .flag(L"DisplayDisplayClass", &Style::getDisplayDisplayClass, &Style::setDisplayDisplayClass, false)
+            .since(1.03)
+            .flag(L"DisplayAreaClass", &Style::getDisplayAreaClass, &Style::setDisplayAreaClass, false)
+            .since(1.03)
+            .flag(L"DisplayPartFamily", &Style::getDisplayPartFamily, &Style::setDisplayPartFamily, false)
+            .since(1.03)
+            .flag(L"DisplayFreeDescription", &Style::getDisplayFreeDescription, &Style::setDisplayFreeDescription,
+                  false)
+            .since(1.03)
+            .flag(L"DisplayProcessStatus", &Style::getDisplayProcessStatus, &Style::setDisplayProcessStatus, false)
+            .since(1.03)
+            .section(
+                [](const Style& style, VyTextFile& file) {
+                    writeEeds(style, file, SinglePartEeds);
+                    writeEeds(style, file, GroupEeds);
+                },
+                [](Style& style, VyTextFile& file, double revision) {
+                    if (revision < EedRevision)
+                        return;
+                    readEeds(style, file, SinglePartEeds);
+                    readEeds(style, file, GroupEeds);
+                })
+            .group(L"STRINGS")
+            .text(L"TextStyle", &Style::getTextStyle, &Style::setTextStyle, L"Standard")
+            .text(L"FlagBlock", &Style::getFlagBlock, &Style::setFlagBlock)
+            .text(L"FormatString", &Style::getFormatString, &Style::setFormatString)
+            .text(L"PosPrefix", &Style::getPosPrefix, &Style::setPosPrefix)
+            .since(1.01)
+            .text(L"PosPostfix", &Style::getPosPostfix, &Style::setPosPostfix)
+            .since(1.01)
+            .text(L"SendPrefix", &Style::getSendPrefix, &Style::setSendPrefix)
+            .since(1.01)
+            .text(L"SendPostfix", &Style::getSendPostfix, &Style::setSendPostfix)
+            .since(1.01)
+            .text(L"Separator", &Style::getSeparator, &Style::setSeparator)
+            .since(1.01)
+            // Older files had one prefix and one postfix for both numbers.
+            .text(L"Prefix", &Style::getPosPrefix,
+                  [](Style& style, const CString& prefix) {
+                      style.setPosPrefix(prefix);
+                      style.setSendPrefix(prefix);
+                  })
+            .onlyBefore(1.01)
+            .text(L"Postfix", &Style::getPosPostfix,
+                  [](Style& style, const CString& postfix) {
+                      style.setPosPostfix(postfix);
+                      style.setSendPostfix(postfix);
+                  })
+            .onlyBefore(1.01)
+            .text(L"LineBlock", &Style::getLineBlock, &Style::setLineBlock)
+            .since(1.02, [](Style& style) { style.setLineBlock(L""); });
     return table;
 }
 

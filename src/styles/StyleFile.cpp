@@ -1,8 +1,8 @@
 #include "styles/StyleFile.h"
 
 #include "host/services/HostFrame.h"
-#include "platform/core/CException.h"
 #include "host/services/Texts.h"
+#include "platform/core/CException.h"
 
 #include <charconv>
 #include <cwchar>

@@ -54,49 +54,49 @@ public:
 
     template <class Get, class Set>
     StyleKeys& text(const wchar_t* key, Get get, Set set, const wchar_t* defaultValue = L"") {
-        return addKey(key,
-                    [=](const Object& object, VyTextFile& file) { file.writeString(key, call(get, object)); },
-                    [=](Object& object, VyTextFile& file, double) {
-                        CString value;
-                        file.readString(key, value, defaultValue);
-                        assign(set, object, value);
-                    });
+        return addKey(
+            key, [=](const Object& object, VyTextFile& file) { file.writeString(key, call(get, object)); },
+            [=](Object& object, VyTextFile& file, double) {
+                CString value;
+                file.readString(key, value, defaultValue);
+                assign(set, object, value);
+            });
     }
     template <class Get, class Set>
     StyleKeys& integer(const wchar_t* key, Get get, Set set, int defaultValue) {
-        return addKey(key,
-                    [=](const Object& object, VyTextFile& file) {
-                        file.writeInt(key, static_cast<int>(call(get, object)));
-                    },
-                    [=](Object& object, VyTextFile& file, double) {
-                        int value = 0;
-                        file.readInt(key, value, defaultValue);
-                        assign(set, object, value);
-                    });
+        return addKey(
+            key,
+            [=](const Object& object, VyTextFile& file) { file.writeInt(key, static_cast<int>(call(get, object))); },
+            [=](Object& object, VyTextFile& file, double) {
+                int value = 0;
+                file.readInt(key, value, defaultValue);
+                assign(set, object, value);
+            });
     }
     template <class Get, class Set>
     StyleKeys& number(const wchar_t* key, Get get, Set set, double defaultValue, Units units) {
         const bool convert = units == Units::Drawing;
         const int accuracy = m_accuracy;
-        return addKey(key,
-                    [=](const Object& object, VyTextFile& file) {
-                        file.writeDouble(key, call(get, object), accuracy, convert);
-                    },
-                    [=](Object& object, VyTextFile& file, double) {
-                        double value = 0;
-                        file.readDouble(key, value, defaultValue, convert);
-                        assign(set, object, value);
-                    });
+        return addKey(
+            key,
+            [=](const Object& object, VyTextFile& file) {
+                file.writeDouble(key, call(get, object), accuracy, convert);
+            },
+            [=](Object& object, VyTextFile& file, double) {
+                double value = 0;
+                file.readDouble(key, value, defaultValue, convert);
+                assign(set, object, value);
+            });
     }
     template <class Get, class Set>
     StyleKeys& flag(const wchar_t* key, Get get, Set set, bool defaultValue) {
-        return addKey(key,
-                    [=](const Object& object, VyTextFile& file) { file.writeBool(key, call(get, object)); },
-                    [=](Object& object, VyTextFile& file, double) {
-                        bool value = false;
-                        file.readBool(key, value, defaultValue);
-                        assign(set, object, value);
-                    });
+        return addKey(
+            key, [=](const Object& object, VyTextFile& file) { file.writeBool(key, call(get, object)); },
+            [=](Object& object, VyTextFile& file, double) {
+                bool value = false;
+                file.readBool(key, value, defaultValue);
+                assign(set, object, value);
+            });
     }
 
     /// The last key is read only from files of this revision on. For older ones `older` runs, if given; otherwise

@@ -75,8 +75,8 @@ void loadHoleDisplayBlocks(Vy_ObjectStyle& object) {
 template <class Style>
 constexpr StyleKind kind(const wchar_t* listFile, const wchar_t* dictionary, const wchar_t* ending,
                          const wchar_t* folder, int label, void (*loadBlocks)(Vy_ObjectStyle&)) {
-    return {listFile, dictionary, ending, folder, label, create<Style>, isOfKind<Style>, read<Style>, write<Style>,
-            loadBlocks};
+    return {listFile,      dictionary,      ending,      folder,       label,
+            create<Style>, isOfKind<Style>, read<Style>, write<Style>, loadBlocks};
 }
 
 // In the order of the kinds' numbers.
@@ -87,8 +87,8 @@ const StyleKind Kinds[] = {
                        loadWeldBlocks),
     kind<Vy_PosflagStyle>(WB_POSITIONFLAGSTYLESLISTFILE, L"Vy_PosFlagRefDictionary", L".PSY", WB_POSITIONFLAGSTYLES,
                           TextId::PosflagStyleKind, loadPosflagBlocks),
-    kind<Vy_KoteflagStyle>(WB_ELEVATIONFLAGSTYLESLISTFILE, L"Vy_KoteFlagRefDictionary", L".KSY",
-                           WB_ELEVATIONFLAGSTYLES, TextId::KoteflagStyleKind, loadKoteflagBlocks),
+    kind<Vy_KoteflagStyle>(WB_ELEVATIONFLAGSTYLESLISTFILE, L"Vy_KoteFlagRefDictionary", L".KSY", WB_ELEVATIONFLAGSTYLES,
+                           TextId::KoteflagStyleKind, loadKoteflagBlocks),
     kind<Vy_UniversalStyle>(WB_UNIVERSALSTYLESLISTFILE, L"", L".USY", WB_UNIVERSALSTYLE, TextId::UniversalStyleKind,
                             nullptr),
     kind<Vy_HoleDisplayStyle>(WB_HOLEDISPLAYSTYLESLISTFILE, L"Vy_HoleDisplayRefDictionary", L".HSY",

@@ -105,10 +105,8 @@ void readValues(Style& style, VyTextFile& file) {
 }
 
 const StyleKeys<Style>& keys() {
-    static const StyleKeys<Style> table =
-        StyleKeys<Style>(Accuracy).section(writeValues, [](Style& style, VyTextFile& file, double) {
-            readValues(style, file);
-        });
+    static const StyleKeys<Style> table = StyleKeys<Style>(Accuracy).section(
+        writeValues, [](Style& style, VyTextFile& file, double) { readValues(style, file); });
     return table;
 }
 
@@ -122,7 +120,8 @@ bool Vy_UniversalStyle::writeToFile(const wchar_t* path) {
 
 // This kind's name is the one of its heading.
 bool Vy_UniversalStyle::readFromFile(const wchar_t* path) {
-    return readStyle(*this, path, keys(), [this] { init(); }, [this](const Header& header) { setName(header.name); });
+    return readStyle(
+        *this, path, keys(), [this] { init(); }, [this](const Header& header) { setName(header.name); });
 }
 
 } // namespace RizuriDA

@@ -33,17 +33,19 @@ Vy_ObjectStyleList& Vy_ObjectStyleList::operator=(const Vy_ObjectStyleList& othe
 Vy_ObjectStyleList::~Vy_ObjectStyleList() = default;
 
 bool Vy_ObjectStyleList::append(CString name) {
-    if (name.IsEmpty() || exist(name))
+    if (name.IsEmpty() || !m_known.insert(name).second)
         return false;
     m_names.push_back(std::move(name));
     return true;
 }
 
 bool Vy_ObjectStyleList::exist(CString name) const {
-    return getEntry(name) >= 0;
+    return m_known.contains(name);
 }
 
 int Vy_ObjectStyleList::getEntry(const CString& name) const {
+    if (!m_known.contains(name))
+        return -1;
     const auto found = std::find(m_names.begin(), m_names.end(), name);
     return found == m_names.end() ? -1 : static_cast<int>(found - m_names.begin());
 }
@@ -62,6 +64,7 @@ int Vy_ObjectStyleList::getIndex(const wchar_t* name) const {
 bool Vy_ObjectStyleList::insertAt(int index, CString name) {
     if (index < 0 || index >= Count() || exist(name))
         return false;
+    m_known.insert(name);
     m_names.insert(m_names.begin() + index, std::move(name));
     return true;
 }
@@ -69,6 +72,7 @@ bool Vy_ObjectStyleList::insertAt(int index, CString name) {
 bool Vy_ObjectStyleList::deleteAt(int index) {
     if (index < 0 || index >= Count())
         return false;
+    m_known.erase(m_names[index]);
     m_names.erase(m_names.begin() + index);
     return true;
 }
@@ -87,6 +91,7 @@ bool Vy_ObjectStyleList::moveDown(int index) {
 
 void Vy_ObjectStyleList::init() {
     m_names.clear();
+    m_known.clear();
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "host/styles/Vy_ObjectStyle.h"
 #include "platform/core/CString.h"
 
+#include <unordered_set>
 #include <vector>
 
 namespace RizuriDA {
@@ -89,6 +90,8 @@ private:
     void adoptDrawingStyles(RizuriDA::Vy_Dictionary& dictionary);
 
     std::vector<CString> m_names;
+    /// The same names, to find them at once.
+    std::unordered_set<CString> m_known;
     RizuriDA::Nalu::ObjectStyleList m_listType;
     CString m_dictName;
     CString m_secondText;

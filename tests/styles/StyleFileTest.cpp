@@ -134,10 +134,11 @@ Vy_HoleDisplayStyleRecord holeRecord(double from, double to, std::initializer_li
     record.setMaxDm(to);
     const wchar_t* const* name = blocks.begin();
     for (void (Vy_HoleDisplayStyleRecord::*set)(const CString&) :
-         {&Vy_HoleDisplayStyleRecord::setVisNormalDisplayBlock, &Vy_HoleDisplayStyleRecord::setVisCounterSunkDisplayBlock,
-          &Vy_HoleDisplayStyleRecord::setVisStepDisplayBlock, &Vy_HoleDisplayStyleRecord::setVisThreadedDisplayBlock,
-          &Vy_HoleDisplayStyleRecord::setInvNormalDisplayBlock, &Vy_HoleDisplayStyleRecord::setInvCounterSunkDisplayBlock,
-          &Vy_HoleDisplayStyleRecord::setInvStepDisplayBlock, &Vy_HoleDisplayStyleRecord::setInvThreadedDisplayBlock})
+         {&Vy_HoleDisplayStyleRecord::setVisNormalDisplayBlock,
+          &Vy_HoleDisplayStyleRecord::setVisCounterSunkDisplayBlock, &Vy_HoleDisplayStyleRecord::setVisStepDisplayBlock,
+          &Vy_HoleDisplayStyleRecord::setVisThreadedDisplayBlock, &Vy_HoleDisplayStyleRecord::setInvNormalDisplayBlock,
+          &Vy_HoleDisplayStyleRecord::setInvCounterSunkDisplayBlock, &Vy_HoleDisplayStyleRecord::setInvStepDisplayBlock,
+          &Vy_HoleDisplayStyleRecord::setInvThreadedDisplayBlock})
         if (name != blocks.end())
             (record.*set)(*name++);
     return record;
