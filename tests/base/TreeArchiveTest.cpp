@@ -148,6 +148,17 @@ TEST(FieldArchive, ReadsEverySchemaAndStoresTheNewest) {
     EXPECT_EQ(counted->intValue, -4);
 }
 
+TEST(FieldArchive, ReadsTheWholeLayoutWithoutAnObjectHeader) {
+    const std::string bytes = Bytes().u32(1).text(L"N").text(L"Count").u32(1).u32(4).u32(12).str();
+    CMemFile file({bytes.begin(), bytes.end()});
+    CArchive archive(&file, CArchive::load);
+    VyFieldEntry field;
+    field.Serialize(archive);
+    EXPECT_EQ(field.getVersion(), 4294967295u);
+    EXPECT_EQ(field.getAccess(), L"Count");
+    EXPECT_EQ(field.unsignedValue, 12u);
+}
+
 TEST(FieldArchive, TextEntryTakesTheChecksumOfWhatItRead) {
     const std::string bytes = Bytes().newClass("VyTextEntry", 1).u32(0).text(L"Plate").str();
     CMemFile file({bytes.begin(), bytes.end()});
