@@ -1,0 +1,81 @@
+#pragma once
+// What the geometry sources share: the load-time constants and the small steps that every one of them takes.
+
+#include "geometry/VyGeometryTool.h"
+#include "host/drawing/WorkingDrawing.h"
+
+#include <numbers>
+
+namespace geometry {
+
+using namespace RizuriDA;
+
+inline constexpr double Pi = std::numbers::pi;
+inline constexpr double TwoPi = 2 * std::numbers::pi;
+/// Where a search for the smallest or the largest value starts.
+inline constexpr double Farthest = 10000000;
+
+/// A length in the working drawing's unit, taken afresh each time.
+inline double tol(double length) {
+    return getDimensionTol(length);
+}
+
+inline VyCALGeVector3d unit(VyCALGeVector3d v) {
+    return v.normalize(defaultGeometryTolerance());
+}
+
+inline VyCALGePoint3d flat(VyCALGePoint3d p) {
+    p.z = 0;
+    return p;
+}
+inline VyCALGeVector3d flat(VyCALGeVector3d v) {
+    v.z = 0;
+    return v;
+}
+
+inline VyCALGeVector3d quarterTurn(VyCALGeVector3d v) {
+    return v.rotateBy(Pi / 2, VyCALGeVector3d::kZAxis);
+}
+
+inline VyCALGePoint3d centreOf(const Vy_RectAngle& r) {
+    const VyCALGePoint3d a = r.getDownLeft(), b = r.getTopRight();
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+}
+
+/// Visits the start and end point of every line of the outline, then of every arc.
+template <class Visit>
+void forEachEndPoint(const Vy_Geo& outline, Visit visit) {
+    for (int k = 0; k < outline.getLineCount(); ++k) {
+        VyCALGePoint3d start, end;
+        outline.getLine(k, start, end);
+        visit(start);
+        visit(end);
+    }
+    for (int k = 0; k < outline.getArcCount(); ++k) {
+        VyCALGePoint3d centre, start, end;
+        VyCALGeVector3d normal;
+        outline.getArc(k, centre, normal, start, end);
+        visit(start);
+        visit(end);
+    }
+}
+
+/// The along distance from a to b over d.
+inline double along(const VyGeometryTool& tool, VyCALGePoint3d a, VyCALGePoint3d b, VyCALGeVector3d d) {
+    return tool.getDistanceBetween(a, b, d, 1);
+}
+
+/// The along distance over one direction, measured many times: the same arithmetic as the tool's directed
+/// distance, with the direction made unit length once.
+class Along {
+public:
+    explicit Along(VyCALGeVector3d d) : m_n(d.x, d.y) { m_n.normalize(defaultGeometryTolerance()); }
+    double operator()(const VyCALGePoint3d& a, const VyCALGePoint3d& b) const {
+        return (b.x - a.x) * m_n.x + (b.y - a.y) * m_n.y;
+    }
+
+private:
+    VyCALGeVector2d m_n;
+};
+
+} // namespace geometry
