@@ -23,6 +23,10 @@ public:
         green = GetGValue(parametricFieldColor);
         blue = GetBValue(parametricFieldColor);
     }
+    int getMonitorBackGroundColor() const { return monitorBackGroundColor; }
+    int getMonitorForeGroundColor() const { return monitorForeGroundColor; }
+    int getMonitorHighLightColor() const { return monitorHighLightColor; }
+    int getMonitorSymbolColor() const { return monitorSymbolColor; }
     CString getBitMapPath() const { return bitMapPath; }
     CString getProgramInstallPath() const { return programInstallPath; }
     CString getApplicationPath() const { return applicationPath; }
@@ -38,6 +42,11 @@ public:
     bool rollOverDialogs = false;
     bool enableParametric = false;
     COLORREF parametricFieldColor = RGB(255, 244, 190);
+    // Colour indices of the preview monitors; -1 leaves a monitor's own colours, 0 as background is transparent.
+    int monitorBackGroundColor = -1;
+    int monitorForeGroundColor = -1;
+    int monitorHighLightColor = -1;
+    int monitorSymbolColor = -1;
     CString bitMapPath;
     CString programInstallPath;
     CString applicationPath; ///< The application module's file.

@@ -4,3 +4,12 @@
 #include "platform/core/CString.h"
 
 CString textOf(HWND window);
+
+/// The GDI objects that the process holds now, stock objects included.
+int gdiObjectCount();
+/// The windows of this thread with all their descendants.
+int threadWindowCount();
+/// Dispatches what waits in this thread's queue, paints included.
+void pumpWaitingMessages();
+/// The colour of a pixel of the window's client area as it is on the screen.
+COLORREF pixelAt(HWND window, int x, int y);
