@@ -288,3 +288,15 @@ bool Vy_ObjectStyleList::synchronizeStyles(bool reload) {
     adoptDrawingStyles(dictionary);
     return changed;
 }
+
+CString Vy_ObjectStyleList::getFastenerStyleDicName(Nalu::FastenerTypes type) {
+    return Vy_Fastener::getFastenerStyleDicName(type);
+}
+
+bool Vy_ObjectStyleList::getModelFastenerStyles(Nalu::FastenerTypes type, WBArray<Vy_FastenerStyle*>& styles) {
+    return Vy_Fastener::getModelFastenerStyles(type, styles);
+}
+
+bool Vy_ObjectStyleList::writeModelFastenerStyles(Nalu::FastenerTypes type, WBArray<Vy_FastenerStyle*>& styles) {
+    return Vy_Fastener::writeModelFastenerStyles(type, styles);
+}

@@ -2,6 +2,7 @@
 
 #include "base/Export.h"
 #include "host/drawing/VyCALDbObjectId.h"
+#include "host/styles/Vy_Fastener.h"
 #include "host/styles/Vy_ObjectStyle.h"
 #include "platform/core/CString.h"
 
@@ -82,6 +83,14 @@ public:
     /// list lacks and removes those kept under another name. With `reload` the drawing's styles are read again from
     /// their files. True when a style was loaded or read again. The list file is not written.
     bool synchronizeStyles(bool reload);
+
+    // Fastener styles, as the host keeps them.
+
+    CString getFastenerStyleDicName(RizuriDA::Nalu::FastenerTypes type);
+    bool getModelFastenerStyles(RizuriDA::Nalu::FastenerTypes type,
+                                RizuriDA::WBArray<RizuriDA::Vy_FastenerStyle*>& styles);
+    bool writeModelFastenerStyles(RizuriDA::Nalu::FastenerTypes type,
+                                  RizuriDA::WBArray<RizuriDA::Vy_FastenerStyle*>& styles);
 
 private:
     CString dictionaryName() const;

@@ -301,3 +301,29 @@ TEST_F(StyleLists, SynchronisingKeepsEveryStyleThatBelongs) {
     EXPECT_EQ(std::wstring(lastCall()), L"fncPtrDetCenterLoadWeldStyleBlock(2, \"BACKING\")");
     FreeLibrary(application);
 }
+
+TEST_F(StyleLists, FastenerStylesGoToTheDictionaryOfTheirType) {
+    Vy_ObjectStyleList list(Nalu::BoltStyleList);
+    EXPECT_EQ(list.getFastenerStyleDicName(Nalu::AnchorFastener), L"Vy_AnchorFastenerStyles");
+    EXPECT_EQ(list.getFastenerStyleDicName(static_cast<Nalu::FastenerTypes>(7)), L"");
+    WBArray<Vy_FastenerStyle*> styles;
+    EXPECT_FALSE(list.getModelFastenerStyles(Nalu::AnchorFastener, styles));
+
+    Vy_FastenerStyle anchor;
+    anchor.setName(L"HST M12");
+    anchor.setDiameter(12);
+    Vy_FastenerStyle nameless;
+    WBArray<Vy_FastenerStyle*> written{&anchor, &nameless};
+    EXPECT_FALSE(list.writeModelFastenerStyles(Nalu::AnchorFastener, written));
+    anchor.setDiameter(16);
+    written = {&anchor};
+    EXPECT_TRUE(list.writeModelFastenerStyles(Nalu::AnchorFastener, written));
+
+    ASSERT_TRUE(list.getModelFastenerStyles(Nalu::AnchorFastener, styles));
+    ASSERT_EQ(styles.length(), 1);
+    EXPECT_EQ(styles[0]->getName(), L"HST M12");
+    EXPECT_EQ(styles[0]->getDiameter(), 16);
+    EXPECT_TRUE(styles[0]->isNewObject());
+    for (Vy_FastenerStyle* style : styles)
+        delete style;
+}
