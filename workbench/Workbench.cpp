@@ -1,5 +1,6 @@
 #include "workbench/Workbench.h"
 
+#include "host/dockbar/VyCALDockBar.h"
 #include "host/services/ConfigurationVariables.h"
 #include "host/services/HostFrame.h"
 #include "host/services/Wb_ConfigurationManager.h"
@@ -91,7 +92,18 @@ void Workbench::OnSize(UINT, int cx, int cy) {
     m_statusLine.SendMessage(WM_SIZE);
     CRect status;
     m_statusLine.GetWindowRect(&status);
-    m_log.MoveWindow(0, 0, cx, std::max(0, cy - status.Height()));
+    // Docked bars take the left of the window; the log has the rest.
+    int docked = 0;
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        auto* const bar = dynamic_cast<RizuriDA::VyCALDockBar*>(FromHandlePermanent(child));
+        if (bar && !bar->IsFloating() && ::IsWindowVisible(child)) {
+            CRect rect;
+            ::GetWindowRect(child, &rect);
+            ::MoveWindow(child, docked, 0, rect.Width(), std::max(0, cy - status.Height()), TRUE);
+            docked += rect.Width();
+        }
+    }
+    m_log.MoveWindow(docked, 0, std::max(0, cx - docked), std::max(0, cy - status.Height()));
 }
 
 void Workbench::OnDestroy() {

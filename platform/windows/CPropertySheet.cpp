@@ -11,7 +11,8 @@ IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 
 namespace {
 
-// The styles that the sheet being created asks for; its template is changed before the window is made.
+// The styles that the sheet being created asks for; its template is changed before the window is made. The font
+// flags stay, since the rest of the template is laid out by them.
 DWORD requestedStyle = static_cast<DWORD>(-1);
 DWORD requestedExStyle = 0;
 
@@ -29,11 +30,11 @@ int CALLBACK onSheetCreation(HWND, UINT message, LPARAM lParam) {
         return 0;
     if (reinterpret_cast<const WORD*>(lParam)[1] == 0xFFFF) {
         auto* const head = reinterpret_cast<ExtendedTemplateHead*>(lParam);
-        head->style = requestedStyle;
+        head->style = requestedStyle | (head->style & DS_SHELLFONT);
         head->exStyle = requestedExStyle;
     } else {
         auto* const head = reinterpret_cast<DLGTEMPLATE*>(lParam);
-        head->style = requestedStyle;
+        head->style = requestedStyle | (head->style & DS_SHELLFONT);
         head->dwExtendedStyle = requestedExStyle;
     }
     return 0;
@@ -166,6 +167,8 @@ void CPropertySheet::AddPage(CPropertyPage* page) {
     m_pages.push_back(page);
     if (m_hWnd) {
         PROPSHEETPAGEW description = describe(*page);
+        if (!description.pResource)
+            return;
         if (const HPROPSHEETPAGE handle = CreatePropertySheetPageW(&description))
             ::SendMessageW(m_hWnd, PSM_ADDPAGE, 0, reinterpret_cast<LPARAM>(handle));
     }
@@ -243,8 +246,11 @@ BOOL CPropertySheet::createSheet(HWND parent, DWORD style, DWORD exStyle) {
     if (m_hWnd || m_pages.empty())
         return FALSE;
     m_descriptions.clear();
-    for (CPropertyPage* page : m_pages)
+    for (CPropertyPage* page : m_pages) {
         m_descriptions.push_back(describe(*page));
+        if (!m_descriptions.back().pResource)
+            return FALSE; // a page without its dialog resource cannot be shown
+    }
     m_psh.dwSize = sizeof m_psh;
     m_psh.dwFlags |= PSH_PROPSHEETPAGE | PSH_MODELESS | PSH_USECALLBACK;
     m_psh.hwndParent = parent;

@@ -1,0 +1,26 @@
+#pragma once
+// The keyboard hook that gives modeless dialogs inside the host their dialog keys (Tab, arrows, Enter, Escape and
+// mnemonics) although the host's own loop knows nothing of them. One state for the process, on the user-interface
+// thread only.
+
+#include "base/Export.h"
+#include "platform/Win32.h"
+
+namespace DialogKeyboard {
+
+/// The master switch of the hook procedure; true at load.
+VY_API bool& hookEnabled();
+/// The dialog that was activated or shown last, and the hook it installed.
+VY_API HWND& activeDialogWindow();
+VY_API HHOOK& activeDialogHook();
+
+/// A hook for the current thread; null when it could not be installed.
+HHOOK install();
+/// Removes the hook, if any, and forgets it as the active one.
+void remove(HHOOK hook);
+/// The window becomes the active dialog with its hook.
+void activate(HWND window, HHOOK hook);
+/// Clears the active dialog when it is this window.
+void deactivate(HWND window);
+
+} // namespace DialogKeyboard

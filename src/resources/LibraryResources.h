@@ -1,0 +1,4 @@
+#pragma once
+// Numbers of the library's own resources.
+
+#define IDI_DIALOG 3785
