@@ -2,18 +2,7 @@
 
 namespace RizuriDA {
 
-IMPLEMENT_DYNAMIC(Vy_BoltStyle, Vy_ObjectStyle)
-
-Vy_BoltStyle::Vy_BoltStyle() = default;
-Vy_BoltStyle::~Vy_BoltStyle() = default;
-
-Vy_BoltStyle* Vy_BoltStyle::cast(CObject* object) {
-    return dynamicDowncast<Vy_BoltStyle>(object);
-}
-
-const Vy_BoltStyle* Vy_BoltStyle::cast(const CObject* object) {
-    return dynamicDowncast<Vy_BoltStyle>(const_cast<CObject*>(object));
-}
+VY_STYLE_KIND_IMPLEMENTATION(Vy_BoltStyle)
 
 void Vy_BoltStyle::init() {
     initBase();

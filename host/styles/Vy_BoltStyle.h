@@ -47,29 +47,14 @@ namespace RizuriDA {
 
 /// A bolt set: the bolt, its nut, washers, safety nut and conical washers.
 class Vy_BoltStyle : public Vy_ObjectStyle {
-    VY_HOST_DYNAMIC
-
-    VY_HOST_API Vy_BoltStyle();
-    VY_HOST_API ~Vy_BoltStyle() override;
-
-    VY_HOST_API static Vy_BoltStyle* cast(CObject* object);
-    VY_HOST_API static const Vy_BoltStyle* cast(const CObject* object);
-
+public:
     VY_BOLT_STYLE_FIELDS(VY_STYLE_FIELD_ACCESS)
     VY_BOLT_STYLE_PAIRS(VY_STYLE_PAIR_ACCESS)
 
     /// Negative lengths and forces become 0.
     VY_HOST_API void checkStyle();
 
-    VY_STYLE_FILE_API bool writeToFile(const wchar_t* path);
-    /// False, with the style unchanged, when the file cannot be opened.
-    VY_STYLE_FILE_API bool readFromFile(const wchar_t* path);
-
-protected:
-    VY_HOST_API CString settingsText() const override;
-
-private:
-    VY_HOST_API void init();
+    VY_STYLE_KIND_MEMBERS(Vy_BoltStyle)
 
     VY_BOLT_STYLE_FIELDS(VY_STYLE_FIELD_MEMBER)
     VY_BOLT_STYLE_PAIRS(VY_STYLE_PAIR_MEMBER)

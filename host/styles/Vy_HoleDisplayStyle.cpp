@@ -2,18 +2,7 @@
 
 namespace RizuriDA {
 
-IMPLEMENT_DYNAMIC(Vy_HoleDisplayStyle, Vy_ObjectStyle)
-
-Vy_HoleDisplayStyle::Vy_HoleDisplayStyle() = default;
-Vy_HoleDisplayStyle::~Vy_HoleDisplayStyle() = default;
-
-Vy_HoleDisplayStyle* Vy_HoleDisplayStyle::cast(CObject* object) {
-    return dynamicDowncast<Vy_HoleDisplayStyle>(object);
-}
-
-const Vy_HoleDisplayStyle* Vy_HoleDisplayStyle::cast(const CObject* object) {
-    return dynamicDowncast<Vy_HoleDisplayStyle>(const_cast<CObject*>(object));
-}
+VY_STYLE_KIND_IMPLEMENTATION(Vy_HoleDisplayStyle)
 
 Vy_HoleDisplayStyleRecord* Vy_HoleDisplayStyle::getVerticalRecord(int index) {
     return index >= 0 && index < getVerticalRecordCount() ? &m_vertical[index] : nullptr;

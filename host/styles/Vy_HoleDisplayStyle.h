@@ -36,14 +36,7 @@ private:
 /// Which blocks show a hole, by its diameter: vertical records with visible and invisible forms, parallel records
 /// with the invisible ones.
 class Vy_HoleDisplayStyle : public Vy_ObjectStyle {
-    VY_HOST_DYNAMIC
-
-    VY_HOST_API Vy_HoleDisplayStyle();
-    VY_HOST_API ~Vy_HoleDisplayStyle() override;
-
-    VY_HOST_API static Vy_HoleDisplayStyle* cast(CObject* object);
-    VY_HOST_API static const Vy_HoleDisplayStyle* cast(const CObject* object);
-
+public:
     int getVerticalRecordCount() const { return static_cast<int>(m_vertical.size()); }
     int getParallelRecordCount() const { return static_cast<int>(m_parallel.size()); }
     /// Null outside the list.
@@ -56,16 +49,10 @@ class Vy_HoleDisplayStyle : public Vy_ObjectStyle {
     /// Puts the smaller diameter of each record first.
     VY_HOST_API void checkStyle();
 
-    VY_STYLE_FILE_API bool writeToFile(const wchar_t* path);
-    VY_STYLE_FILE_API bool readFromFile(const wchar_t* path);
     /// Asks the application to load every block that the records name.
     VY_STYLE_FILE_API void reloadBlocks();
 
-protected:
-    VY_HOST_API CString settingsText() const override;
-
-private:
-    VY_HOST_API void init();
+    VY_STYLE_KIND_MEMBERS(Vy_HoleDisplayStyle)
 
     std::vector<Vy_HoleDisplayStyleRecord> m_vertical;
     std::vector<Vy_HoleDisplayStyleRecord> m_parallel;

@@ -4,18 +4,7 @@
 
 namespace RizuriDA {
 
-IMPLEMENT_DYNAMIC(Vy_KoteflagStyle, Vy_ObjectStyle)
-
-Vy_KoteflagStyle::Vy_KoteflagStyle() = default;
-Vy_KoteflagStyle::~Vy_KoteflagStyle() = default;
-
-Vy_KoteflagStyle* Vy_KoteflagStyle::cast(CObject* object) {
-    return dynamicDowncast<Vy_KoteflagStyle>(object);
-}
-
-const Vy_KoteflagStyle* Vy_KoteflagStyle::cast(const CObject* object) {
-    return dynamicDowncast<Vy_KoteflagStyle>(const_cast<CObject*>(object));
-}
+VY_STYLE_KIND_IMPLEMENTATION(Vy_KoteflagStyle)
 
 void Vy_KoteflagStyle::init() {
     initBase();

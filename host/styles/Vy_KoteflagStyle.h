@@ -25,27 +25,13 @@ namespace RizuriDA {
 
 /// How an elevation flag is drawn.
 class Vy_KoteflagStyle : public Vy_ObjectStyle {
-    VY_HOST_DYNAMIC
-
-    VY_HOST_API Vy_KoteflagStyle();
-    VY_HOST_API ~Vy_KoteflagStyle() override;
-
-    VY_HOST_API static Vy_KoteflagStyle* cast(CObject* object);
-    VY_HOST_API static const Vy_KoteflagStyle* cast(const CObject* object);
-
+public:
     VY_KOTEFLAG_STYLE_FIELDS(VY_STYLE_FIELD_ACCESS)
 
     /// Sizes that are not positive get their defaults, and the decimals lie between 0 and 8.
     VY_HOST_API void checkStyle();
 
-    VY_STYLE_FILE_API bool writeToFile(const wchar_t* path);
-    VY_STYLE_FILE_API bool readFromFile(const wchar_t* path);
-
-protected:
-    VY_HOST_API CString settingsText() const override;
-
-private:
-    VY_HOST_API void init();
+    VY_STYLE_KIND_MEMBERS(Vy_KoteflagStyle)
 
     VY_KOTEFLAG_STYLE_FIELDS(VY_STYLE_FIELD_MEMBER)
 };

@@ -37,6 +37,37 @@ public:                                                                         
     VY_HOST_API static const CRuntimeClass* GetThisClass();                                                            \
     VY_HOST_API const CRuntimeClass* GetRuntimeClass() const override;
 
+// What each kind declares alike: construction, the casts and the two file members, then (protected) its settings
+// text and (private) its reset. The class goes on in private.
+#define VY_STYLE_KIND_MEMBERS(Class)                                                                                   \
+    VY_HOST_DYNAMIC                                                                                                    \
+    VY_HOST_API Class();                                                                                               \
+    VY_HOST_API ~Class() override;                                                                                     \
+    /** Null for an object of another class. */                                                                        \
+    VY_HOST_API static Class* cast(CObject* object);                                                                   \
+    VY_HOST_API static const Class* cast(const CObject* object);                                                       \
+    /** The real result; a failed write leaves the old file as it was. */                                              \
+    VY_STYLE_FILE_API bool writeToFile(const wchar_t* path);                                                           \
+    /** False, with the style unchanged, when the file cannot be opened; missing keys get their defaults. */           \
+    VY_STYLE_FILE_API bool readFromFile(const wchar_t* path);                                                          \
+                                                                                                                       \
+protected:                                                                                                             \
+    VY_HOST_API CString settingsText() const override;                                                                 \
+                                                                                                                       \
+private:                                                                                                               \
+    VY_HOST_API void init();
+
+#define VY_STYLE_KIND_IMPLEMENTATION(Class)                                                                            \
+    IMPLEMENT_DYNAMIC(Class, Vy_ObjectStyle)                                                                           \
+    Class::Class() = default;                                                                                          \
+    Class::~Class() = default;                                                                                         \
+    Class* Class::cast(CObject* object) {                                                                              \
+        return dynamicDowncast<Class>(object);                                                                         \
+    }                                                                                                                  \
+    const Class* Class::cast(const CObject* object) {                                                                  \
+        return dynamicDowncast<Class>(const_cast<CObject*>(object));                                                   \
+    }
+
 // A plain field with its getter and setter, reset by `init` to its default.
 #define VY_STYLE_FIELD_MEMBER(Type, Name, Default) Type m_##Name = Default;
 #define VY_STYLE_FIELD_ACCESS(Type, Name, Default)                                                                     \

@@ -16,18 +16,7 @@ bool eedAt(const std::vector<std::pair<CString, bool>>& eeds, int index, CString
 
 } // namespace
 
-IMPLEMENT_DYNAMIC(Vy_PosflagStyle, Vy_ObjectStyle)
-
-Vy_PosflagStyle::Vy_PosflagStyle() = default;
-Vy_PosflagStyle::~Vy_PosflagStyle() = default;
-
-Vy_PosflagStyle* Vy_PosflagStyle::cast(CObject* object) {
-    return dynamicDowncast<Vy_PosflagStyle>(object);
-}
-
-const Vy_PosflagStyle* Vy_PosflagStyle::cast(const CObject* object) {
-    return dynamicDowncast<Vy_PosflagStyle>(const_cast<CObject*>(object));
-}
+VY_STYLE_KIND_IMPLEMENTATION(Vy_PosflagStyle)
 
 int Vy_PosflagStyle::addUserEedSinglePart(bool shown, const CString& name) {
     m_singlePartEeds.emplace_back(name, shown);

@@ -52,14 +52,7 @@ namespace RizuriDA {
 /// How the flag that labels a part with its position number is drawn, with two lists of the part's extended data
 /// to show: one for single parts, one for groups. An entry is the data's name and whether it is shown.
 class Vy_PosflagStyle : public Vy_ObjectStyle {
-    VY_HOST_DYNAMIC
-
-    VY_HOST_API Vy_PosflagStyle();
-    VY_HOST_API ~Vy_PosflagStyle() override;
-
-    VY_HOST_API static Vy_PosflagStyle* cast(CObject* object);
-    VY_HOST_API static const Vy_PosflagStyle* cast(const CObject* object);
-
+public:
     VY_POSFLAG_STYLE_FIELDS(VY_STYLE_FIELD_ACCESS)
 
     int getNumUserEedsSinglePart() const { return static_cast<int>(m_singlePartEeds.size()); }
@@ -76,16 +69,9 @@ class Vy_PosflagStyle : public Vy_ObjectStyle {
     /// Sizes that are not positive get their defaults.
     VY_HOST_API void checkStyle();
 
-    VY_STYLE_FILE_API bool writeToFile(const wchar_t* path);
-    VY_STYLE_FILE_API bool readFromFile(const wchar_t* path);
+    VY_STYLE_KIND_MEMBERS(Vy_PosflagStyle)
 
-protected:
-    VY_HOST_API CString settingsText() const override;
-
-private:
     using Eeds = std::vector<std::pair<CString, bool>>;
-
-    VY_HOST_API void init();
 
     VY_POSFLAG_STYLE_FIELDS(VY_STYLE_FIELD_MEMBER)
     Eeds m_singlePartEeds;

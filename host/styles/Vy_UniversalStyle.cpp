@@ -29,18 +29,7 @@ VyCAL::ErrorStatus store(std::vector<Value>& values, int index, Value value) {
 
 } // namespace
 
-IMPLEMENT_DYNAMIC(Vy_UniversalStyle, Vy_ObjectStyle)
-
-Vy_UniversalStyle::Vy_UniversalStyle() = default;
-Vy_UniversalStyle::~Vy_UniversalStyle() = default;
-
-Vy_UniversalStyle* Vy_UniversalStyle::cast(CObject* object) {
-    return dynamicDowncast<Vy_UniversalStyle>(object);
-}
-
-const Vy_UniversalStyle* Vy_UniversalStyle::cast(const CObject* object) {
-    return dynamicDowncast<Vy_UniversalStyle>(const_cast<CObject*>(object));
-}
+VY_STYLE_KIND_IMPLEMENTATION(Vy_UniversalStyle)
 
 VyCAL::ErrorStatus Vy_UniversalStyle::getAt(int index, CString& value) const {
     return valueAt(m_strings, index, value);

@@ -8,14 +8,7 @@ namespace RizuriDA {
 
 /// Four lists of values, indexed from 0, whose meaning belongs to the module that uses the style.
 class Vy_UniversalStyle : public Vy_ObjectStyle {
-    VY_HOST_DYNAMIC
-
-    VY_HOST_API Vy_UniversalStyle();
-    VY_HOST_API ~Vy_UniversalStyle() override;
-
-    VY_HOST_API static Vy_UniversalStyle* cast(CObject* object);
-    VY_HOST_API static const Vy_UniversalStyle* cast(const CObject* object);
-
+public:
     int stringCount() const { return static_cast<int>(m_strings.size()); }
     int intCount() const { return static_cast<int>(m_integers.size()); }
     int doubleCount() const { return static_cast<int>(m_doubles.size()); }
@@ -34,14 +27,7 @@ class Vy_UniversalStyle : public Vy_ObjectStyle {
 
     VY_HOST_API void checkStyle();
 
-    VY_STYLE_FILE_API bool writeToFile(const wchar_t* path);
-    VY_STYLE_FILE_API bool readFromFile(const wchar_t* path);
-
-protected:
-    VY_HOST_API CString settingsText() const override;
-
-private:
-    VY_HOST_API void init();
+    VY_STYLE_KIND_MEMBERS(Vy_UniversalStyle)
 
     std::vector<CString> m_strings;
     std::vector<int> m_integers;

@@ -4,18 +4,7 @@
 
 namespace RizuriDA {
 
-IMPLEMENT_DYNAMIC(Vy_WeldStyle, Vy_ObjectStyle)
-
-Vy_WeldStyle::Vy_WeldStyle() = default;
-Vy_WeldStyle::~Vy_WeldStyle() = default;
-
-Vy_WeldStyle* Vy_WeldStyle::cast(CObject* object) {
-    return dynamicDowncast<Vy_WeldStyle>(object);
-}
-
-const Vy_WeldStyle* Vy_WeldStyle::cast(const CObject* object) {
-    return dynamicDowncast<Vy_WeldStyle>(const_cast<CObject*>(object));
-}
+VY_STYLE_KIND_IMPLEMENTATION(Vy_WeldStyle)
 
 void Vy_WeldStyle::init() {
     initBase();

@@ -48,27 +48,13 @@ namespace RizuriDA {
 /// A weld and its symbol: type, line, blocks, colours, texts, what each side shows and holds, and its part-list
 /// properties.
 class Vy_WeldStyle : public Vy_ObjectStyle {
-    VY_HOST_DYNAMIC
-
-    VY_HOST_API Vy_WeldStyle();
-    VY_HOST_API ~Vy_WeldStyle() override;
-
-    VY_HOST_API static Vy_WeldStyle* cast(CObject* object);
-    VY_HOST_API static const Vy_WeldStyle* cast(const CObject* object);
-
+public:
     VY_WELD_STYLE_FIELDS(VY_STYLE_FIELD_ACCESS)
 
     /// Sizes that are not positive get their defaults, and negative weld sizes, weight and price become 0.
     VY_HOST_API void checkStyle();
 
-    VY_STYLE_FILE_API bool writeToFile(const wchar_t* path);
-    VY_STYLE_FILE_API bool readFromFile(const wchar_t* path);
-
-protected:
-    VY_HOST_API CString settingsText() const override;
-
-private:
-    VY_HOST_API void init();
+    VY_STYLE_KIND_MEMBERS(Vy_WeldStyle)
 
     VY_WELD_STYLE_FIELDS(VY_STYLE_FIELD_MEMBER)
 };

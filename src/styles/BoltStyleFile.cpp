@@ -98,12 +98,6 @@ const StyleKeys<Style>& keys() {
 
 namespace RizuriDA {
 
-bool Vy_BoltStyle::writeToFile(const wchar_t* path) {
-    return writeStyle(*this, path, Identity, keys());
-}
-
-bool Vy_BoltStyle::readFromFile(const wchar_t* path) {
-    return readStyle(*this, path, keys(), [this] { init(); });
-}
+VY_STYLE_FILE_MEMBERS(Vy_BoltStyle)
 
 } // namespace RizuriDA

@@ -109,9 +109,7 @@ const StyleKeys<Style>& keys() {
     static const StyleKeys<Style> table =
         StyleKeys<Style>()
             .group(L"GENERAL")
-            .text(L"Name", &Style::getName, &Style::setName)
-            .text(L"FileName", &Style::getFileName, &Style::setFileName)
-            .text(L"Bitmap", &Style::getBitmapPath, &Style::setBitmapPath)
+            .baseKeys(false)
             .section([](const Style& style, VyTextFile& file) { writeRecords(style, file, Vertical); },
                      [](Style& style, VyTextFile& file, double) { readRecords(style, file, Vertical); })
             .section([](const Style& style, VyTextFile& file) { writeRecords(style, file, Parallel); },

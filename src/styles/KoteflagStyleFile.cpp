@@ -14,10 +14,7 @@ const StyleKeys<Style>& keys() {
     static const StyleKeys<Style> table =
         StyleKeys<Style>()
             .group(L"GENERAL")
-            .text(L"Name", &Style::getName, &Style::setName)
-            .text(L"FileName", &Style::getFileName, &Style::setFileName)
-            .text(L"Bitmap", &Style::getBitmapPath, &Style::setBitmapPath)
-            .integer(L"DimensionSystem", &Style::getDimensionSystem, &Style::setDimensionSystem, 1)
+            .baseKeys()
             .group(L"DISPLAY")
             .integer(L"Layout", &Style::getLayout, &Style::setLayout, 1)
             .number(L"SignSize", &Style::getSignSize, &Style::setSignSize, 3.5, Units::Drawing)
@@ -47,12 +44,6 @@ const StyleKeys<Style>& keys() {
 
 namespace RizuriDA {
 
-bool Vy_KoteflagStyle::writeToFile(const wchar_t* path) {
-    return writeStyle(*this, path, Identity, keys());
-}
-
-bool Vy_KoteflagStyle::readFromFile(const wchar_t* path) {
-    return readStyle(*this, path, keys(), [this] { init(); });
-}
+VY_STYLE_FILE_MEMBERS(Vy_KoteflagStyle)
 
 } // namespace RizuriDA

@@ -76,10 +76,7 @@ const StyleKeys<Style>& keys() {
     static const StyleKeys<Style> table =
         StyleKeys<Style>()
             .group(L"GENERAL")
-            .text(L"Name", &Style::getName, &Style::setName)
-            .text(L"FileName", &Style::getFileName, &Style::setFileName)
-            .text(L"Bitmap", &Style::getBitmapPath, &Style::setBitmapPath)
-            .integer(L"DimensionSystem", &Style::getDimensionSystem, &Style::setDimensionSystem, 1)
+            .baseKeys()
             .group(L"DISPLAY")
             .integer(L"Alignement", &Style::getAlignement, &Style::setAlignement, 2)
             .integer(L"LineLayout", &Style::getLineLayout, &Style::setLineLayout, 1)
@@ -163,12 +160,6 @@ const StyleKeys<Style>& keys() {
 
 namespace RizuriDA {
 
-bool Vy_PosflagStyle::writeToFile(const wchar_t* path) {
-    return writeStyle(*this, path, Identity, keys());
-}
-
-bool Vy_PosflagStyle::readFromFile(const wchar_t* path) {
-    return readStyle(*this, path, keys(), [this] { init(); });
-}
+VY_STYLE_FILE_MEMBERS(Vy_PosflagStyle)
 
 } // namespace RizuriDA

@@ -99,6 +99,16 @@ public:
             });
     }
 
+    /// The keys of the style's base part: name, file name, picture and, unless left out, the dimension system.
+    StyleKeys& baseKeys(bool withDimensionSystem = true) {
+        text(L"Name", &Object::getName, &Object::setName);
+        text(L"FileName", &Object::getFileName, &Object::setFileName);
+        text(L"Bitmap", &Object::getBitmapPath, &Object::setBitmapPath);
+        if (withDimensionSystem)
+            integer(L"DimensionSystem", &Object::getDimensionSystem, &Object::setDimensionSystem, 1);
+        return *this;
+    }
+
     /// The last key is read only from files of this revision on. For older ones `older` runs, if given; otherwise
     /// the value stays as it was.
     StyleKeys& since(double revision, std::function<void(Object&)> older = {}) {
@@ -210,5 +220,14 @@ template <class Style, class Reset>
 bool readStyle(Style& style, const wchar_t* path, const StyleKeys<Style>& keys, Reset reset) {
     return readStyle(style, path, keys, reset, [](const Header&) {});
 }
+
+// The file members of a kind whose file is all in its table `keys()`, with the heading `Identity`.
+#define VY_STYLE_FILE_MEMBERS(Class)                                                                                   \
+    bool Class::writeToFile(const wchar_t* path) {                                                                     \
+        return styles::writeStyle(*this, path, Identity, keys());                                                      \
+    }                                                                                                                  \
+    bool Class::readFromFile(const wchar_t* path) {                                                                    \
+        return styles::readStyle(*this, path, keys(), [this] { init(); });                                             \
+    }
 
 } // namespace styles

@@ -36,10 +36,7 @@ const StyleKeys<Style>& keys() {
     static const StyleKeys<Style> table =
         StyleKeys<Style>()
             .group(L"GENERAL")
-            .text(L"Name", &Style::getName, &Style::setName)
-            .text(L"FileName", &Style::getFileName, &Style::setFileName)
-            .text(L"Bitmap", &Style::getBitmapPath, &Style::setBitmapPath)
-            .integer(L"DimensionSystem", &Style::getDimensionSystem, &Style::setDimensionSystem, 1)
+            .baseKeys()
             .integer(L"DinType", &Style::getDinType, &Style::setDinType, 0)
             .group(L"DISPLAY")
             .integer(L"LineType", &Style::getLineType, &Style::setLineType, 1)
@@ -74,12 +71,6 @@ const StyleKeys<Style>& keys() {
 
 namespace RizuriDA {
 
-bool Vy_WeldStyle::writeToFile(const wchar_t* path) {
-    return writeStyle(*this, path, Identity, keys());
-}
-
-bool Vy_WeldStyle::readFromFile(const wchar_t* path) {
-    return readStyle(*this, path, keys(), [this] { init(); });
-}
+VY_STYLE_FILE_MEMBERS(Vy_WeldStyle)
 
 } // namespace RizuriDA
