@@ -214,6 +214,11 @@ TEST_F(StyleLists, CopyADrawingStyleToAndFromItsFile) {
     ASSERT_TRUE(list.writeStyleToFile(id));
     EXPECT_TRUE(fileExists(styleFile(WB_BOLTINGASSEMBLIES, L"M16.BSY")));
     EXPECT_FALSE(Vy_ObjectStyleList(Nalu::WeldStyleList).writeStyleToFile(id));
+
+    // Without a configured folder there is no file, rather than one at the root of the drive.
+    _WbConfigurationManager->SetString(WB_BOLTINGASSEMBLIES, L"");
+    EXPECT_FALSE(list.writeStyleToFile(id));
+    EXPECT_FALSE(list.readStyleFromFile(id));
 }
 
 TEST_F(StyleLists, AUniversalStyleIsAddedToDrawingListAndFolder) {
