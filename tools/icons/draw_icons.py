@@ -3,6 +3,10 @@
 
 Each icon is a function of (x, y, size) in the unit square that answers an RGBA colour, so the drawings scale to
 both sizes. Run it after changing a drawing: python3 tools/icons/draw_icons.py src/resources/icons
+
+Icons drawn pixel by pixel are text files instead: key lines "X RRGGBB" (a character and its colour), then one row of
+characters for each row of pixels, as many rows as columns; "." is transparent and lines starting with "#" are
+comments. python3 tools/icons/draw_icons.py --art FILE.txt... writes each as FILE.ico beside it.
 """
 import struct
 import sys
@@ -51,6 +55,22 @@ def icon_file(draw):
     return out + b"".join(images)
 
 
+def pixel_art(path):
+    """The drawing of an art file: each pixel of the grid covers its square of the unit square."""
+    colours, rows = {".": NONE}, []
+    for line in Path(path).read_text().splitlines():
+        parts = line.split()
+        if not parts or line.startswith("#"):
+            continue
+        if not rows and len(parts) == 2 and len(parts[0]) == 1 and len(parts[1]) == 6:
+            colours[parts[0]] = tuple(int(parts[1][i : i + 2], 16) for i in (0, 2, 4)) + (255,)
+        else:
+            rows.append(line.rstrip())
+    if any(len(row) != len(rows) for row in rows):
+        sys.exit(f"{path}: the rows must make a square")
+    return lambda u, v: colours[rows[int(v * len(rows))][int(u * len(rows))]]
+
+
 def main(folder):
     Path(folder).mkdir(parents=True, exist_ok=True)
     for name, draw in ICONS.items():
@@ -58,4 +78,8 @@ def main(folder):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "src/resources/icons")
+    if sys.argv[1:2] == ["--art"]:
+        for art in sys.argv[2:]:
+            Path(art).with_suffix(".ico").write_bytes(icon_file(pixel_art(art)))
+    else:
+        main(sys.argv[1] if len(sys.argv) > 1 else "src/resources/icons")
