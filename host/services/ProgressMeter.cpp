@@ -5,8 +5,12 @@
 
 namespace {
 
+struct Meter {
+    ProgressMeterState state;
+};
+
 ProgressMeterState& meter() {
-    return RizuriDA::hostState().get<ProgressMeterState>();
+    return RizuriDA::hostState().get<Meter>().state;
 }
 
 } // namespace
