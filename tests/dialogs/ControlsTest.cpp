@@ -115,7 +115,9 @@ TEST_F(Controls, TheContextMenuOffersWhatTheControlAllows) {
     readOnly.SetWindowText(L"HEA 200");
     readOnly.SendMessage(EM_SETSEL, 0, 3);
     user.onNextMenu([](HMENU menu) {
-        const auto grey = [menu](UINT position) { return (GetMenuState(menu, position, MF_BYPOSITION) & MF_GRAYED) != 0; };
+        const auto grey = [menu](UINT position) {
+            return (GetMenuState(menu, position, MF_BYPOSITION) & MF_GRAYED) != 0;
+        };
         EXPECT_EQ(GetMenuItemCount(menu), 8);
         EXPECT_TRUE(grey(0)) << "undo";
         EXPECT_TRUE(grey(2)) << "cut";

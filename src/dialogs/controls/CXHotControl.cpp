@@ -42,9 +42,9 @@ void CXHotControl::reportFocus() {
         // A list box has its own messages; asking it with those of a combo box would always answer 0.
         const bool list = isListBox(m_hWnd);
         const auto selected = static_cast<int>(SendMessage(list ? LB_GETCURSEL : CB_GETCURSEL));
-        second = selected < 0 ? 0
-                              : LOWORD(SendMessage(list ? LB_GETITEMDATA : CB_GETITEMDATA,
-                                                   static_cast<WPARAM>(selected)));
+        second = selected < 0
+                     ? 0
+                     : LOWORD(SendMessage(list ? LB_GETITEMDATA : CB_GETITEMDATA, static_cast<WPARAM>(selected)));
     }
     m_owner->SendMessage(WM_HOTCONTROL_FOCUS, MAKEWPARAM(0, id()),
                          MAKELPARAM(LOWORD(m_firstAction), static_cast<WORD>(second)));
@@ -124,9 +124,9 @@ HBRUSH CXHotControl::OnCtlColor(CDC* dc, CWnd* window, unsigned kind) {
         return m_lastBrush;
     m_colourGuard = true;
     const HWND control = window && window->m_hWnd ? window->m_hWnd : m_hWnd;
-    auto brush = reinterpret_cast<HBRUSH>(::DefWindowProcW(
-        m_hWnd, WM_CTLCOLORMSGBOX + kind, reinterpret_cast<WPARAM>(dc ? dc->m_hDC : nullptr),
-        reinterpret_cast<LPARAM>(control)));
+    auto brush = reinterpret_cast<HBRUSH>(::DefWindowProcW(m_hWnd, WM_CTLCOLORMSGBOX + kind,
+                                                           reinterpret_cast<WPARAM>(dc ? dc->m_hDC : nullptr),
+                                                           reinterpret_cast<LPARAM>(control)));
     if (dc) {
         if (m_mode == HotColourOnly) {
             if (m_textColour != static_cast<COLORREF>(-1))

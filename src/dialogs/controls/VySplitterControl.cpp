@@ -173,8 +173,10 @@ void VySplitterControl::OnMouseMove(UINT, CPoint point) {
         CWnd* const parent = GetParent();
         CPoint inParent = point;
         MapWindowPoints(parent, &inParent, 1);
-        inParent.x = std::clamp(inParent.x, static_cast<LONG>(m_minimum), static_cast<LONG>(std::max(m_minimum, m_maximum)));
-        inParent.y = std::clamp(inParent.y, static_cast<LONG>(m_minimum), static_cast<LONG>(std::max(m_minimum, m_maximum)));
+        inParent.x =
+            std::clamp(inParent.x, static_cast<LONG>(m_minimum), static_cast<LONG>(std::max(m_minimum, m_maximum)));
+        inParent.y =
+            std::clamp(inParent.y, static_cast<LONG>(m_minimum), static_cast<LONG>(std::max(m_minimum, m_maximum)));
         parent->ClientToScreen(&inParent);
         m_lineX = inParent.x;
         m_lineY = inParent.y;
@@ -237,7 +239,8 @@ void VySplitterControl::keepInRange() {
     if (!owner || !owner->IsWindow())
         return;
     CRect rect = rectInParent(*this);
-    moveWindowTo(m_orientation == Vertical ? CPoint(target, rect.CenterPoint().y) : CPoint(rect.CenterPoint().x, target));
+    moveWindowTo(m_orientation == Vertical ? CPoint(target, rect.CenterPoint().y)
+                                           : CPoint(rect.CenterPoint().x, target));
     notify(distance);
 }
 
