@@ -11,7 +11,7 @@ LRESULT CALLBACK onMessage(int code, WPARAM wParam, LPARAM lParam) {
     auto& message = *reinterpret_cast<MSG*>(lParam);
     const HWND dialog = activeDialogWindow();
     if (hookEnabled() && code >= 0 && wParam == PM_REMOVE && message.message >= FirstKeyMessage &&
-        message.message <= LastKeyMessage && dialog && IsWindow(dialog) && IsDialogMessageW(dialog, &message)) {
+        message.message <= LastKeyMessage && dialog && IsWindow(dialog) && IsDialogMessage(dialog, &message)) {
         // Taken by the dialog: the host's own processing sees nothing.
         message.message = WM_NULL;
         message.wParam = 0;

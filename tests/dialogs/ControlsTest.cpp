@@ -208,7 +208,7 @@ TEST_F(Controls, ListRowsComeFromElementsAndSortBothWays) {
     click.iSubItem = 0;
     LRESULT result = 1;
     int unused = 0;
-    CXListCtrl::sortDirection() = 1;
+    CXListCtrl::listSortDirection() = 1;
     list.OnColumnClicked(&click.hdr, &result, unused);
     EXPECT_EQ(order(), (std::vector<int>{5, 3, 2})) << "higher first after load";
     list.OnColumnClicked(&click.hdr, &result, unused);

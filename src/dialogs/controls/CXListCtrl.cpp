@@ -9,13 +9,13 @@ int CALLBACK compareElements(LPARAM first, LPARAM second, LPARAM column) {
     const auto* const b = reinterpret_cast<const VyListElement*>(second);
     if (!a || !b)
         return -1;
-    const int direction = CXListCtrl::sortDirection();
+    const int direction = CXListCtrl::listSortDirection();
     return a->isElementHigherThan(b, static_cast<int>(column)) ? -direction : direction;
 }
 
 } // namespace
 
-int& CXListCtrl::sortDirection() {
+int& CXListCtrl::listSortDirection() {
     static int direction = 1;
     return direction;
 }
@@ -108,7 +108,7 @@ VyListElement* CXListCtrl::OnColumnClicked(NMHDR* header, LRESULT* result, int&)
     *result = 0;
     const int column = reinterpret_cast<const NMLISTVIEW*>(header)->iSubItem;
     send(LVM_SORTITEMS, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&compareElements));
-    sortDirection() = -sortDirection();
+    listSortDirection() = -listSortDirection();
     return nullptr;
 }
 

@@ -28,7 +28,7 @@ public:
     virtual RizuriDA::VyListElement* OnItemClicked(NMHDR* header, LRESULT* result, int& unused);
 
     /// Shared by all lists: 1 at load, its sign changes with every sort.
-    static int& sortDirection();
+    static int& listSortDirection();
 
 protected:
     HWND item() const;
