@@ -52,3 +52,11 @@ CFileException::~CFileException() = default;
 CArchiveException::CArchiveException(Cause cause) : CException(describe(cause)), m_cause(cause) {}
 
 CArchiveException::~CArchiveException() = default;
+
+CResourceException::CResourceException() : CException(L"A system resource is not available.") {}
+
+CResourceException::~CResourceException() = default;
+
+void AfxThrowResourceException() {
+    throw CResourceException();
+}

@@ -49,3 +49,12 @@ public:
 
     Cause m_cause;
 };
+
+/// A resource of the system (a window class, a GDI object) could not be had.
+class VY_PLATFORM_API CResourceException : public CException {
+public:
+    CResourceException();
+    ~CResourceException() override;
+};
+
+[[noreturn]] VY_PLATFORM_API void AfxThrowResourceException();

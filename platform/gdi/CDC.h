@@ -15,6 +15,9 @@ public:
     CDC& operator=(const CDC&) = delete;
 
     HDC m_hDC = nullptr;
+    /// Set on a context that prints, so that what draws on it can tell.
+    bool m_bPrinting = false;
+    bool IsPrinting() const noexcept { return m_bPrinting; }
 
     operator HDC() const noexcept { return m_hDC; }
     HDC GetSafeHdc() const noexcept { return m_hDC; }

@@ -1,0 +1,74 @@
+// The grid as a delimited text file, and the list of column widths.
+
+#include "tests/grid/GridFixture.h"
+
+#include "platform/files/CFile.h"
+
+TEST_F(GridTest, SaveWritesEveryRowAndLoadReadsItBack) {
+    grid.SetRowCount(3);
+    grid.SetColumnCount(3);
+    grid.SetFixedRowCount(1);
+    const wchar_t* texts[3][3] = {{L"Part", L"Length", L"Note"}, {L"P1", L"1200", L""}, {L"P2", L"80", L"x;y"}};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            grid.SetItemText(row, column, texts[row][column]);
+    const CString path = sandbox.path(L"parts.txt");
+    ASSERT_TRUE(grid.Save(path, L';'));
+    EXPECT_EQ(readBytes(path), "Part;Length;Note\r\nP1;1200;\r\nP2;80;x;y\r\n");
+
+    CGridCtrl loaded;
+    ASSERT_TRUE(loaded.Create(CRect(0, 0, 300, 200), &owner, 5));
+    ASSERT_TRUE(loaded.Load(path, L';'));
+    EXPECT_EQ(loaded.GetRowCount(), 3);
+    EXPECT_EQ(loaded.GetColumnCount(), 3) << "the headings decide the columns";
+    EXPECT_EQ(loaded.GetFixedRowCount(), 0);
+    EXPECT_EQ(loaded.GetItemText(1, 1), L"1200");
+    EXPECT_EQ(loaded.GetItemText(1, 2), L"");
+    EXPECT_EQ(loaded.GetItemText(2, 2), L"x") << "a separator in a text splits it";
+    EXPECT_EQ(loaded.GetItemFormat(0, 1), UINT(DT_CENTER | DT_VCENTER | DT_SINGLELINE));
+}
+
+TEST_F(GridTest, LongLinesLoadAsOneRow) {
+    const std::string longText(3000, 'w');
+    const CString path = sandbox.path(L"long.txt");
+    writeBytes(path, "A,B\n" + longText + ",end\nlast,\n\n");
+    ASSERT_TRUE(grid.Load(path, L','));
+    EXPECT_EQ(grid.GetRowCount(), 4);
+    EXPECT_EQ(grid.GetItemText(1, 0).GetLength(), 3000);
+    EXPECT_EQ(grid.GetItemText(1, 1), L"end");
+    EXPECT_EQ(grid.GetItemText(2, 1), L"") << "an empty last field";
+    EXPECT_EQ(grid.GetItemText(3, 0), L"") << "an empty line is a row";
+}
+
+TEST_F(GridTest, AFailedSaveLeavesTheOldFile) {
+    grid.SetRowCount(1);
+    grid.SetColumnCount(1);
+    grid.SetItemText(0, 0, L"new");
+    const CString path = sandbox.path(L"kept.txt");
+    writeBytes(path, "old\r\n");
+    {
+        const HANDLE lock = CreateFileW(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+        EXPECT_FALSE(grid.Save(path, L','));
+        CloseHandle(lock);
+    }
+    EXPECT_EQ(readBytes(path), "old\r\n");
+    ASSERT_EQ(user.boxes.size(), 1u);
+    EXPECT_FALSE(grid.Load(sandbox.path(L"missing.txt"), L','));
+    EXPECT_EQ(user.boxes.size(), 2u);
+}
+
+TEST_F(GridTest, ColumnWidthsAsText) {
+    grid.SetColumnCount(3);
+    grid.SetColumnWidth(0, 40);
+    grid.SetColumnWidth(1, 60);
+    grid.SetColumnWidth(2, 25);
+    EXPECT_EQ(grid.GetColumnWidthList(), L"40,60,25");
+    grid.SetColumnWidth(-1, 1);
+    grid.SetColumnWidthFromString(L"40 , 60 ,  25");
+    EXPECT_EQ(grid.GetColumnWidthList(), L"40,60,25");
+    grid.SetColumnWidthFromString(L",7,8");
+    EXPECT_EQ(grid.GetColumnWidthList(), L"0,60,25") << "an empty first entry sets only column 0";
+    CGridCtrl none;
+    EXPECT_EQ(none.GetColumnWidthList(), L"");
+}

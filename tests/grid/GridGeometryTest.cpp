@@ -1,0 +1,132 @@
+// Where cells lie, the scroll bars, bringing cells into view, and sizing to fit.
+
+#include "tests/grid/GridFixture.h"
+
+namespace {
+
+class GeometryTest : public GridTest {
+protected:
+    GeometryTest() {
+        grid.SetRowCount(6);
+        grid.SetColumnCount(5);
+        grid.SetFixedRowCount(1);
+        grid.SetFixedColumnCount(1);
+        grid.SetColumnWidth(-1, 50);
+        for (int row = 0; row < 6; ++row)
+            grid.SetRowHeight(row, 20);
+    }
+};
+
+} // namespace
+
+TEST_F(GeometryTest, RectanglesAndTheHitTest) {
+    CRect rect;
+    ASSERT_TRUE(grid.GetCellRect(2, 3, &rect));
+    EXPECT_EQ(rect, CRect(150, 40, 199, 59)) << "right and bottom inclusive";
+    EXPECT_EQ(grid.GetCellFromPt(CPoint(160, 45)), CCellID(2, 3));
+    EXPECT_EQ(grid.GetCellFromPt(CPoint(10, 45)), CCellID(2, 0));
+    EXPECT_EQ(grid.GetCellFromPt(CPoint(10, 45), FALSE), CCellID(2, -1));
+    EXPECT_EQ(grid.GetCellFromPt(CPoint(400, 45)).col, -1) << "past the last column";
+
+    grid.SetRowHeight(2, 0);
+    ASSERT_TRUE(grid.GetCellRect(3, 1, &rect));
+    EXPECT_EQ(rect.top, 40) << "a hidden row takes no room";
+}
+
+TEST_F(GeometryTest, ScrollBarsFollowTheContent) {
+    EXPECT_FALSE(grid.IsVisibleVScroll());
+    grid.SetRowCount(100);
+    for (int row = 6; row < 100; ++row)
+        grid.SetRowHeight(row, 20);
+    EXPECT_TRUE(grid.IsVisibleVScroll());
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(grid.GetSafeHwnd(), SB_VERT, &info);
+    EXPECT_EQ(info.nMax, 99 * 20 - 1) << "the non-fixed rows' heights less one";
+    CRect client;
+    grid.GetClientRect(&client);
+    EXPECT_EQ(int(info.nPage), client.bottom - 20);
+
+    grid.SetScrollPos32(SB_VERT, 30);
+    EXPECT_EQ(grid.GetTopleftNonFixedCell(TRUE).row, 3) << "within a row the next one shows at the edge";
+    CRect rect;
+    EXPECT_FALSE(grid.GetCellRect(1, 1, &rect)) << "scrolled out above";
+    SendMessageW(grid.GetSafeHwnd(), WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(grid.GetScrollPos32(SB_VERT), 50);
+}
+
+TEST_F(GeometryTest, EnsureVisibleEndsWhenScrollingNoLongerMoves) {
+    grid.SetRowCount(40);
+    for (int row = 6; row < 40; ++row)
+        grid.SetRowHeight(row, 20);
+    CRect client;
+    grid.GetClientRect(&client);
+    grid.SetRowHeight(39, client.Height() * 3); // taller than the window: it can never be whole in view
+    grid.EnsureVisible(39, 1);
+    EXPECT_TRUE(grid.IsCellVisible(39, 1));
+    grid.EnsureVisible(1, 1);
+    EXPECT_EQ(grid.GetTopleftNonFixedCell(TRUE).row, 1);
+}
+
+TEST_F(GeometryTest, ExpandingSharesTheSparePixelsAndNeverGoesNegative) {
+    grid.SetColumnCount(3);
+    grid.SetFixedColumnCount(0);
+    CRect client;
+    grid.GetClientRect(&client);
+    const int width = (client.Width() - 10) / 3;
+    grid.SetColumnWidth(-1, width);
+    grid.SetColumnWidth(2, client.Width() - 10 - 2 * width);
+    const int before[3] = {grid.GetColumnWidth(0), grid.GetColumnWidth(1), grid.GetColumnWidth(2)};
+    grid.ExpandColumnsToFit(TRUE);
+    EXPECT_EQ(grid.GetColumnWidth(0) - before[0], 4);
+    EXPECT_EQ(grid.GetColumnWidth(1) - before[1], 3);
+    EXPECT_EQ(grid.GetColumnWidth(2) - before[2], 3);
+
+    grid.SetColumnWidth(0, 1);
+    grid.SetColumnWidth(1, client.Width() * 4);
+    grid.SetColumnWidth(2, 1);
+    grid.ExpandColumnsToFit(TRUE);
+    for (int column = 0; column < 3; ++column)
+        EXPECT_GE(grid.GetColumnWidth(column), 0);
+    EXPECT_EQ(grid.GetColumnWidth(0), 0) << "narrower than the shrink: hidden";
+}
+
+TEST_F(GeometryTest, KeysMoveTheFocusAndReportTheSelection) {
+    grid.SetFocus();
+    grid.SetFocusCell(1, 1);
+    key(grid.GetSafeHwnd(), VK_RIGHT);
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(1, 2));
+    holdKeys(false, true);
+    key(grid.GetSafeHwnd(), VK_DOWN);
+    holdKeys(false, false);
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(2, 2));
+    EXPECT_EQ(grid.GetSelectedCellRange(), CCellRange(1, 2, 2, 2)) << "Shift grows the range from its start";
+    owner.notices.clear();
+    grid.SetFocusCell(5, 4);
+    key(grid.GetSafeHwnd(), VK_DOWN);
+    key(grid.GetSafeHwnd(), VK_RIGHT);
+    EXPECT_TRUE(owner.notices.empty()) << "at the edge nothing moves and nothing is sent";
+    key(grid.GetSafeHwnd(), VK_TAB);
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(5, 4)) << "Tab in the last cell stays";
+    grid.SetFocusCell(2, 4);
+    key(grid.GetSafeHwnd(), VK_TAB);
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(3, 1)) << "into the next row";
+    const std::vector<Notice> expected = {{GVN_SELCHANGING, 3, 1}, {GVN_SELCHANGED, 3, 1}};
+    EXPECT_EQ(owner.only({GVN_SELCHANGING, GVN_SELCHANGED}), expected);
+}
+
+TEST_F(GeometryTest, MousePressSelectsAndReleaseTellsTheOwner) {
+    click(2, 2);
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(2, 2));
+    EXPECT_TRUE(grid.IsCellSelected(2, 2));
+    click(3, 3, MK_SHIFT);
+    EXPECT_EQ(grid.GetSelectedCellRange(), CCellRange(2, 2, 3, 3));
+    click(0, 2);
+    EXPECT_EQ(grid.GetSelectedCellRange(), CCellRange(1, 2, 5, 2)) << "a heading selects its column";
+    pump();
+    EXPECT_EQ(owner.commands, 3) << "each release posts a command";
+    const std::vector<Notice> clicks = owner.only({GVN_CLICK});
+    ASSERT_EQ(clicks.size(), 3u);
+    EXPECT_EQ(clicks[1], (Notice{GVN_CLICK, 3, 3}));
+}

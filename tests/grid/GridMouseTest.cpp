@@ -1,0 +1,96 @@
+// Sizing rows and columns with the mouse, the wheel and the right button.
+
+#include "tests/grid/GridFixture.h"
+
+namespace {
+
+class MouseTest : public GridTest {
+protected:
+    MouseTest() {
+        grid.SetRowCount(60);
+        grid.SetColumnCount(6);
+        grid.SetFixedRowCount(1);
+        grid.SetFixedColumnCount(1);
+        grid.SetColumnWidth(-1, 50);
+        for (int row = 0; row < 60; ++row)
+            grid.SetRowHeight(row, 20);
+    }
+
+    void send(UINT message, CPoint point, UINT flags = 0) {
+        SendMessageW(grid.GetSafeHwnd(), message, flags, MAKELPARAM(point.x, point.y));
+    }
+
+    /// Drags the right edge of a column, as seen in the fixed row, to `x`.
+    void dragDivider(int column, int x) {
+        CPoint origin;
+        grid.GetCellOrigin(0, column, &origin);
+        const CPoint edge(origin.x + grid.GetColumnWidth(column) - 1, 10);
+        send(WM_MOUSEMOVE, edge);
+        ASSERT_EQ(grid.GetMouseMode(), MOUSE_OVER_COL_DIVIDE);
+        send(WM_LBUTTONDOWN, edge, MK_LBUTTON);
+        EXPECT_EQ(grid.GetMouseMode(), MOUSE_SIZING_COL);
+        send(WM_MOUSEMOVE, CPoint(x, 10), MK_LBUTTON);
+        send(WM_LBUTTONUP, CPoint(x, 10));
+        EXPECT_EQ(grid.GetMouseMode(), MOUSE_NOTHING);
+    }
+};
+
+} // namespace
+
+TEST_F(MouseTest, DraggingADividerSizesAndHidesColumns) {
+    CPoint origin;
+    grid.GetCellOrigin(0, 2, &origin);
+    dragDivider(2, origin.x + 80);
+    EXPECT_EQ(grid.GetColumnWidth(2), 80);
+    dragDivider(2, origin.x - 20);
+    EXPECT_EQ(grid.GetColumnWidth(2), 0) << "hidden, as hiding is allowed";
+    grid.SetColumnWidth(2, 50);
+    grid.EnableColumnHide(FALSE);
+    dragDivider(2, origin.x - 20);
+    EXPECT_EQ(grid.GetColumnWidth(2), 1);
+}
+
+TEST_F(MouseTest, DoubleClickOnADividerFitsTheColumn) {
+    grid.SetItemText(3, 2, L"a text wider than fifty pixels surely");
+    CPoint origin;
+    grid.GetCellOrigin(0, 2, &origin);
+    const CPoint edge(origin.x + 49, 10);
+    send(WM_MOUSEMOVE, edge);
+    send(WM_LBUTTONDBLCLK, edge, MK_LBUTTON);
+    EXPECT_EQ(grid.GetColumnWidth(2), grid.GetCell(3, 2)->GetCellExtent(nullptr).cx);
+    EXPECT_GT(grid.GetColumnWidth(2), 50);
+}
+
+TEST_F(MouseTest, WheelScrollsThreeRowsAndTheRightButtonMovesTheFocus) {
+    send(WM_MOUSEWHEEL, CPoint(100, 100), MAKEWPARAM(0, WORD(-WHEEL_DELTA)));
+    SendMessageW(grid.GetSafeHwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(SHORT(-WHEEL_DELTA))), MAKELPARAM(100, 100));
+    pump();
+    EXPECT_EQ(grid.GetScrollPos32(SB_VERT), 2 * 3 * 20) << "two notches of three rows";
+
+    grid.SetSelectedRange(1, 1, 2, 2);
+    const CPoint point = centreOf(10, 3);
+    send(WM_RBUTTONUP, point);
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(10, 3));
+    EXPECT_EQ(grid.GetSelectedCount(), 4) << "the selection stays";
+    send(WM_RBUTTONUP, CPoint(600, 2000));
+    const std::vector<Notice> expected = {{GVN_RCLICK, 10, 3}, {GVN_RCLICK, -1, -1}};
+    EXPECT_EQ(owner.only({GVN_RCLICK}), expected);
+}
+
+TEST_F(MouseTest, ClickOnTheFocusCellEditsAndAMoveDrags) {
+    grid.SetFocus();
+    click(2, 2);
+    click(2, 2);
+    pump();
+    EXPECT_TRUE(grid.IsItemEditing(2, 2)) << "a second click on the focus cell opens the editor";
+    grid.SetFocus();
+    pump();
+    EXPECT_FALSE(grid.IsItemEditing(2, 2));
+
+    owner.notices.clear();
+    grid.SetSelectedRange(3, 3, 3, 3);
+    grid.EnableDragAndDrop(TRUE);
+    click(3, 3);
+    EXPECT_EQ(grid.GetSelectedCount(), 0) << "a release on a selected cell without a move clears the selection";
+    EXPECT_FALSE(grid.GetFocusCell().IsValid());
+}

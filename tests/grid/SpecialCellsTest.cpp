@@ -1,0 +1,148 @@
+// The check, combo, date-time, numeric and link cells.
+
+#include "grid/cells/GridCellCheck.h"
+#include "grid/cells/GridCellCombo.h"
+#include "grid/cells/GridCellDateTime.h"
+#include "grid/cells/GridCellNumeric.h"
+#include "grid/cells/GridURLCell.h"
+#include "tests/grid/GridFixture.h"
+
+namespace {
+
+class SpecialCellsTest : public GridTest {
+protected:
+    SpecialCellsTest() {
+        grid.SetRowCount(4);
+        grid.SetColumnCount(3);
+        grid.SetFixedRowCount(1);
+        grid.SetColumnWidth(-1, 120);
+        for (int row = 0; row < 4; ++row)
+            grid.SetRowHeight(row, 30);
+        grid.SetFocus();
+    }
+
+    template <class Cell>
+    Cell* make(int row, int column) {
+        grid.SetCellType(row, column, const_cast<CRuntimeClass*>(RUNTIME_CLASS(Cell)));
+        return static_cast<Cell*>(grid.GetCell(row, column));
+    }
+
+    HWND focus() const { return ::GetFocus(); }
+};
+
+} // namespace
+
+TEST_F(SpecialCellsTest, CheckCellTogglesOnlyInItsBoxOfAnEditableCell) {
+    auto* check = make<CGridCellCheck>(1, 1);
+    EXPECT_FALSE(check->SetCheck(5));
+    EXPECT_EQ(check->SetCheck(5), 5);
+    grid.UpdateWindow();
+    grid.Invalidate();
+    grid.UpdateWindow();
+    const CRect box = check->GetCheckBoxRect();
+    CRect cell;
+    grid.GetCellRect(1, 1, &cell);
+    EXPECT_EQ(box.Width(), GetSystemMetrics(SM_CXHSCROLL));
+    check->OnClick(CPoint(box.CenterPoint().x - cell.left, box.CenterPoint().y - cell.top));
+    EXPECT_FALSE(check->GetCheck()) << "a tick of 5 is cleared";
+    check->OnClick(CPoint(cell.Width() - 3, 3));
+    EXPECT_FALSE(check->GetCheck()) << "outside the box";
+    grid.SetItemState(1, 1, grid.GetItemState(1, 1) | GVIS_READONLY);
+    check->OnClick(CPoint(box.CenterPoint().x - cell.left, box.CenterPoint().y - cell.top));
+    EXPECT_FALSE(check->GetCheck()) << "read-only";
+}
+
+TEST_F(SpecialCellsTest, ComboKeepsItsTextWhenOpenedAndClosed) {
+    auto* combo = make<CGridCellCombo>(1, 1);
+    CStringArray options;
+    options.Add(L"M12");
+    options.Add(L"M1");
+    options.Add(L"M16");
+    combo->SetOptions(options);
+    grid.SetItemText(1, 1, L"M1");
+    grid.SetModified(FALSE);
+    grid.SetFocusCell(1, 1);
+    key(grid.GetSafeHwnd(), VK_F2);
+    pump();
+    ASSERT_TRUE(combo->IsEditing());
+    key(grid.GetSafeHwnd(), VK_F2); // a second start while it is open
+    pump();
+    grid.SetFocus();
+    pump();
+    EXPECT_FALSE(combo->IsEditing());
+    EXPECT_EQ(grid.GetItemText(1, 1), L"M1");
+    EXPECT_FALSE(grid.GetModified(1, 1));
+
+    grid.SetItemText(1, 1, L"M99");
+    key(grid.GetSafeHwnd(), VK_F2);
+    pump();
+    grid.SetFocus();
+    pump();
+    EXPECT_EQ(grid.GetItemText(1, 1), L"M99") << "an unlisted text stays";
+
+    combo->SetStyle(CBS_DROPDOWNLIST);
+    key(grid.GetSafeHwnd(), VK_F2);
+    pump();
+    grid.SetFocus();
+    pump();
+    EXPECT_EQ(grid.GetItemText(1, 1), L"M99") << "nothing chosen in the list";
+    EXPECT_TRUE(owner.only({GVN_ENDLABELEDIT}).empty()) << "no edit changed the text";
+}
+
+TEST_F(SpecialCellsTest, NumericEditorTakesDigitsOnly) {
+    make<CGridCellNumeric>(1, 2);
+    grid.SetItemText(1, 2, L"12");
+    grid.SetFocusCell(1, 2);
+    key(grid.GetSafeHwnd(), VK_F2);
+    pump();
+    ASSERT_NE(focus(), grid.GetSafeHwnd());
+    EXPECT_TRUE(GetWindowLongW(focus(), GWL_STYLE) & ES_NUMBER);
+    typeCharacter(focus(), L'3');
+    typeCharacter(focus(), VK_RETURN);
+    pump();
+    EXPECT_EQ(grid.GetItemText(1, 2), L"123");
+}
+
+TEST_F(SpecialCellsTest, DateTimeCellShowsItsTime) {
+    CGridCellDateTime timeOnly(DTS_TIMEFORMAT);
+    CGridCellDateTime dateOnly(DTS_SHORTDATEFORMAT);
+    EXPECT_FALSE(CString(timeOnly.GetText()).IsEmpty());
+    EXPECT_NE(CString(timeOnly.GetText()), CString(dateOnly.GetText()));
+    EXPECT_EQ(timeOnly.GetFormat(), DWORD(0x8825));
+    CGridCellDateTime other(7);
+    EXPECT_STREQ(other.GetText(), L"");
+    grid.SetItemText(2, 1, L"kept");
+    auto* made = make<CGridCellDateTime>(2, 1);
+    EXPECT_STREQ(made->GetText(), L"kept") << "made through the class record, it keeps the copied text";
+}
+
+TEST(GridURLCell, OnlyAWordThatBeginsWithAPrefixIsALink) {
+    EXPECT_TRUE(CGridURLCell::ContainsUrlPrefix(L"see www.example.com now"));
+    EXPECT_FALSE(CGridURLCell::ContainsUrlPrefix(L"xwww.example.com"));
+    EXPECT_FALSE(CGridURLCell::ContainsUrlPrefix(L"notepad.exe;http:x")) << "inside a word";
+    EXPECT_EQ(CGridURLCell::addressOf(L"www.example.com"), L"http://www.example.com");
+    EXPECT_EQ(CGridURLCell::addressOf(L"ftp.example.com"), L"ftp://ftp.example.com");
+    EXPECT_EQ(CGridURLCell::addressOf(L"https://example.com/a"), L"https://example.com/a");
+    EXPECT_EQ(CGridURLCell::addressOf(L"file:///C:/windows/system32/calc.exe"), L"") << "no program is started";
+    EXPECT_EQ(CGridURLCell::addressOf(L"calc.exe"), L"");
+}
+
+TEST_F(SpecialCellsTest, LinkUnderThePointIsTheWordAtItsEstimatedPlace) {
+    auto* link = make<CGridURLCell>(3, 1);
+    link->SetAutoLaunchUrl(FALSE);
+    grid.SetItemText(3, 1, L"aa www.x.org bb");
+    grid.Invalidate();
+    grid.UpdateWindow();
+    const int width = link->GetTextExtent(link->GetText()).cx;
+    CString word;
+    CPoint middle(width / 2, 5);
+    EXPECT_TRUE(link->GetUrlUnderPoint(middle, word));
+    EXPECT_EQ(word, L"www.x.org");
+    CPoint first(width / 15, 5);
+    EXPECT_FALSE(link->GetUrlUnderPoint(first, word));
+    CPoint beyond(width + 20, 5);
+    EXPECT_FALSE(link->GetUrlUnderPoint(beyond, word)) << "right of the text";
+    grid.SetItemText(3, 1, L"");
+    EXPECT_FALSE(link->GetUrlUnderPoint(middle, word)) << "an empty text";
+    EXPECT_FALSE(link->Edit(3, 1, CRect(), CPoint(), 8, 'a'));
+}
