@@ -24,7 +24,9 @@ class VY_API VyMonitorSymbolEntry : public RizuriDA::VyListElement {
     CPoint point;       ///< In drawing units.
     int size = 0;       ///< Radius in device pixels; also sets the height of the label.
     bool drawn = false; ///< Set by each paint: the symbol can be hit.
-    CRect hitRectangle; ///< In the parent's client coordinates, as the last paint left it.
+    /// The painted circle's square with all of its outline, or the label's rectangle, in the parent's client
+    /// coordinates, as the last paint left it.
+    CRect hitRectangle;
     bool marked = false;
     bool highlighted = false;
     bool labelShown = false;
