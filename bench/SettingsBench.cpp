@@ -1,5 +1,8 @@
 #include "bench/Benchmark.h"
 #include "templates/connections/Vy_EndplateTemplate.h"
+#include "templates/store/Vy_TreeMenuTemplate.h"
+#include "templates/store/Vy_TreeMenuTransfer.h"
+#include "templates/store/Vy_TreeTemplateEntry.h"
 
 namespace {
 
@@ -77,6 +80,31 @@ const Benchmark settingsArchive("settings.archive", 2, [](Sandbox&) {
                     streamPlainValues(loading, plate.name, layer);
             });
         });
+});
+
+const Benchmark settingsTable("settings.table.growth", 20, [](Sandbox& sandbox) {
+    const CString table = sandbox.path(L"plates.dbf");
+    return growth(Plates, [&](Stopwatch& stopwatch, int count) {
+        Vy_EndplateTemplate prototype;
+        Vy_TreeTemplateEntry current(&prototype);
+        Vy_TreeMenuTransfer transfer(L"Plates", &current);
+        Vy_TreeMenuTemplate pool;
+        for (int i = 0; i < count; ++i) {
+            auto plate = std::make_unique<Vy_EndplateTemplate>();
+            plate->setName(CString::formatted(L"Plate %d", i), L"");
+            plate->Thick = 10 + i % 7;
+            plate->BoltStyle = CString::formatted(L"M%d", 12 + i % 20);
+            auto leaf = std::make_unique<Vy_TreeTemplateEntry>();
+            leaf->setName(plate->name);
+            leaf->setTemplateEntry(plate.release());
+            pool.addEntry(leaf.release(), CString::formatted(L"Folder %d", i % 10));
+        }
+        Vy_TreeMenuTemplate read;
+        stopwatch.time("write",
+                       [&] { require(transfer.writeTemplatesToDBase(&pool, table), "the table was written"); });
+        stopwatch.time("read", [&] { require(transfer.readTemplatesFromDBase(&read, table), "the table was read"); });
+        require(read.getEntryCount() == count, "every plate came back");
+    });
 });
 
 } // namespace

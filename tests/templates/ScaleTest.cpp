@@ -1,5 +1,6 @@
 // Every settings class, created by its name as an archive creates it, moves between drawings of different scales.
 
+#include "platform/core/Encoding.h"
 #include "templates/connections/Vy_AnalysisTemplate.h"
 #include "templates/connections/Vy_BasePlateTemplate.h"
 #include "templates/connections/Vy_CopeTemplate.h"
@@ -12,6 +13,8 @@
 #include "templates/connections/Vy_SchearplateTemplate.h"
 #include "templates/connections/Vy_WebangleTemplate.h"
 #include "templates/nc/Vy_NcDataTemplate.h"
+#include "templates/store/Vy_TreeMenuTransfer.h"
+#include "templates/store/Vy_TreeTemplateEntry.h"
 #include "templates/tools/VyUserDimensioningTemplate.h"
 #include "templates/tools/Vy_PartComparerTemplate.h"
 #include "templates/tools/Vy_TextFlagTemplate.h"
@@ -98,6 +101,44 @@ TEST_F(SettingsScale, ScaledLengthsFollowTheDrawingAndNothingElseDoes) {
         // Stored again in the new drawing, every value comes out as it went in: whatever changed, changed by the
         // ratio of the scales, and only where the drawing's scale applies.
         EXPECT_EQ(storedBytes(*loaded), stored) << c.className;
+    }
+}
+
+std::unique_ptr<Vy_TemplateEntry> createByName(const char* className) {
+    const CRuntimeClass* runtimeClass = CRuntimeClass::FromName(className);
+    return std::unique_ptr<Vy_TemplateEntry>(static_cast<Vy_TemplateEntry*>(runtimeClass->CreateObject()));
+}
+
+TEST_F(SettingsScale, APoolSavedInOneDrawingLoadsInAnother) {
+    for (const ScaleCase& c : Cases) {
+        const CString kind = decodeText(c.className);
+        const auto saved = createByName(c.className);
+        if (c.scaled)
+            *c.scaled(*saved) = 12;
+        if (c.unscaled)
+            *c.unscaled(*saved) = 7.25;
+        useDrawing(2);
+        {
+            Vy_TreeTemplateEntry leaf(saved.get());
+            Vy_TreeMenuTransfer transfer(kind, &leaf);
+            ASSERT_TRUE(transfer.saveTemplate(L"Drawings/Moved")) << c.className;
+        }
+        const std::string before = storedBytes(*saved);
+
+        useDrawing(8);
+        const auto loaded = createByName(c.className);
+        Vy_TreeTemplateEntry leaf(loaded.get());
+        Vy_TreeMenuTransfer transfer(kind, &leaf);
+        ASSERT_TRUE(transfer.loadTemplate(L"Drawings/Moved")) << c.className;
+        if (c.scaled) {
+            EXPECT_EQ(*c.scaled(*loaded), 48) << c.className;
+        }
+        if (c.unscaled) {
+            EXPECT_EQ(*c.unscaled(*loaded), 7.25) << c.className;
+        }
+        loaded->version = saved->version;
+        loaded->name = saved->name;
+        EXPECT_EQ(storedBytes(*loaded), before) << c.className;
     }
 }
 

@@ -122,7 +122,12 @@ void SettingsFields::column(Value& value, int number, const CString& name) {
         switch (m_mode) {
         case Mode::Declare: m_declarations.push_back({number, name, Declaration::Double, {}}); return;
         case Mode::Write: TableAccess::write<double>(*m_entry, index, value); return;
-        case Mode::Read: TableAccess::read(*m_entry, index, value); return;
+        case Mode::Read: {
+            double read = 0;
+            if (TableAccess::read(*m_entry, index, read))
+                value = read;
+            return;
+        }
         default: return;
         }
     } else {
