@@ -54,6 +54,7 @@ HWND createListView(const Frame& frame) {
 }
 
 void fillListView(HWND list, int rows) {
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     for (int row = 0; row < rows; ++row) {
         LVITEMW item{};
         item.mask = LVIF_TEXT;
@@ -68,9 +69,11 @@ void fillListView(HWND list, int rows) {
             SendMessageW(list, LVM_SETITEMTEXTW, row, LPARAM(&item));
         }
     }
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
 }
 
 void fillGrid(CGridCtrl& grid, int rows) {
+    grid.SetRedraw(FALSE);
     grid.SetRowCount(rows + 1);
     grid.SetColumnCount(FillColumns);
     grid.SetFixedRowCount(1);
@@ -79,6 +82,7 @@ void fillGrid(CGridCtrl& grid, int rows) {
     for (int row = 1; row <= rows; ++row)
         for (int column = 0; column < FillColumns; ++column)
             grid.SetItemText(row, column, textFor(row - 1, column));
+    grid.SetRedraw(TRUE, TRUE);
 }
 
 const Benchmark gridFill("grid.fill", 1, [](Sandbox&) {

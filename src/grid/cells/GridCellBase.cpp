@@ -108,10 +108,48 @@ CSize CGridCellBase::GetCellExtent(CDC* dc) {
 
 namespace {
 
+// A pen of one pixel in a colour, kept for the next cell that draws with the same colour.
+HGDIOBJ cachedPen(int slot, COLORREF colour) {
+    struct Kept {
+        COLORREF colour = CLR_INVALID;
+        CPen pen;
+    };
+    static Kept kept[2];
+    if (kept[slot].colour != colour) {
+        kept[slot].pen.DeleteObject();
+        kept[slot].pen.CreatePen(PS_SOLID, 1, colour);
+        kept[slot].colour = colour;
+    }
+    return kept[slot].pen;
+}
+
+// What drawing a cell changes on a device context, given back at the end.
+class CellDrawingState {
+public:
+    explicit CellDrawingState(HDC dc)
+        : m_dc(dc), m_mode(GetBkMode(dc)), m_text(GetTextColor(dc)), m_font(GetCurrentObject(dc, OBJ_FONT)),
+          m_pen(GetCurrentObject(dc, OBJ_PEN)), m_brush(GetCurrentObject(dc, OBJ_BRUSH)) {}
+    ~CellDrawingState() {
+        SetBkMode(m_dc, m_mode);
+        ::SetTextColor(m_dc, m_text);
+        SelectObject(m_dc, m_font);
+        SelectObject(m_dc, m_pen);
+        SelectObject(m_dc, m_brush);
+    }
+    CellDrawingState(const CellDrawingState&) = delete;
+    CellDrawingState& operator=(const CellDrawingState&) = delete;
+
+private:
+    HDC m_dc;
+    int m_mode;
+    COLORREF m_text;
+    HGDIOBJ m_font, m_pen, m_brush;
+};
+
 // The raised look of a heading: light along the top and left, dark along the right and bottom.
 void drawRaisedEdge(HDC dc, const CRect& rect) {
-    const CPen light(PS_SOLID, 1, GetSysColor(COLOR_3DHIGHLIGHT));
-    const CPen dark(PS_SOLID, 1, GetSysColor(COLOR_3DDKSHADOW));
+    const HGDIOBJ light = cachedPen(0, GetSysColor(COLOR_3DHIGHLIGHT));
+    const HGDIOBJ dark = cachedPen(1, GetSysColor(COLOR_3DDKSHADOW));
     HGDIOBJ previous = SelectObject(dc, light);
     MoveToEx(dc, rect.right, rect.top, nullptr);
     LineTo(dc, rect.left, rect.top);
@@ -161,7 +199,7 @@ BOOL CGridCellBase::Draw(CDC* dc, int row, int column, CRect rect, BOOL eraseBac
     if (!defaultCell)
         return FALSE;
     HDC hdc = dc->GetSafeHdc();
-    const SavedContext saved(hdc);
+    const CellDrawingState saved(hdc);
     SetBkMode(hdc, TRANSPARENT);
 
     COLORREF text = GetTextClr() == CLR_DEFAULT ? defaultCell->GetTextClr() : GetTextClr();
