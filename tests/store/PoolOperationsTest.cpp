@@ -1,3 +1,4 @@
+#include "host/records/VeRar.h"
 #include "tests/store/StoreFixture.h"
 
 namespace {
@@ -145,6 +146,32 @@ TEST_F(TemplateStore, ExportMergeAndRecordTables) {
     const CString single = sandbox.path(L"single.tpl"), table = sandbox.path(L"pool.dbf");
     ASSERT_TRUE(transfer.exportEntry(L"A/A/z", single, TemplateArchive));
     ASSERT_TRUE(transfer.exportAll(table, RecordTable));
+    {
+        // One column per declared name, cut to nine characters, each as wide as its widest value.
+        ASSERT_EQ(D_beginne_datei(table, false, false), 0);
+        const struct {
+            const wchar_t* name;
+            char type;
+            int width;
+        } columns[] = {{L"PATH", 'C', 5},      {L"VERSION", 'N', 3}, {L"NAME", 'C', 0},
+                       {L"SLOPEANGL", 'N', 8}, {L"PANELS", 'N', 3},  {L"COVER", 'C', 9}};
+        EXPECT_EQ(getActDat(-1)->fieldCount, std::size(columns));
+        EXPECT_EQ(getActDat(-1)->recordCount, 4u);
+        for (int i = 0; i < static_cast<int>(std::size(columns)); ++i) {
+            CString name;
+            char type = 0;
+            int width = -1;
+            ASSERT_TRUE(D_get_field_info(i, name, type, width));
+            EXPECT_EQ(name, columns[i].name);
+            EXPECT_EQ(type, columns[i].type) << i;
+            EXPECT_EQ(width, columns[i].width) << i;
+        }
+        ASSERT_EQ(D_read_record(3), 1);
+        CString path;
+        D_get_svalue(0, path);
+        EXPECT_EQ(path, L"A/A/z");
+        D_beende_datei(table);
+    }
 
     RoofSettings otherSettings;
     Vy_TreeMenuTransfer other(L"Other", &otherSettings.leaf);

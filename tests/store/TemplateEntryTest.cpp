@@ -1,4 +1,7 @@
+#include "base/VyFieldEntry.h"
 #include "host/services/KeyedRecords.h"
+#include "templates/store/Vy_MenuTransfer.h"
+#include "templates/store/Vy_TreeMenuTransfer.h"
 #include "tests/store/RoofTemplate.h"
 #include "tests/support/HostTest.h"
 
@@ -107,4 +110,37 @@ TEST_F(TemplateEntry, OldRecordsComeFromTheKernelStore) {
     menu_items_io(L"ROOF", WriteMenuItems, sizeof panels, &panels);
     EXPECT_TRUE(old.setFromOldData());
     EXPECT_EQ(old.panels, 9);
+}
+
+TEST_F(TemplateEntry, ColumnsAreDeclaredOnEveryAttachedTransfer) {
+    Vy_RoofTemplate roof;
+    Vy_MenuTransfer flat(L"Roof", &roof);
+    Vy_TreeMenuTransfer tree;
+    roof.setTransfer(&flat);
+    roof.setTransfer(&tree);
+    roof.cover = L"  ab  ";
+    ASSERT_TRUE(roof.dBaseSet());
+    roof.cover = L"abcd";
+    roof.dBaseSet();
+    for (const VyFieldEntry* first : {flat.getFirstField(), tree.getFirstField()}) {
+        std::vector<std::tuple<CString, uint32_t, int, int>> columns;
+        for (const RizuriDA::VyListElement* field = first; field; field = field->getNextElement()) {
+            const auto* column = VyFieldEntry::cast_c(field);
+            columns.emplace_back(column->getName(), column->type, column->width, column->decimals);
+        }
+        EXPECT_EQ(columns, (std::vector<std::tuple<CString, uint32_t, int, int>>{{L"VERSION", FieldInteger, 3, 0},
+                                                                                 {L"NAME", FieldText, 0, 0},
+                                                                                 {L"SLOPEANGLE", FieldDouble, 8, 2},
+                                                                                 {L"PANELS", FieldInteger, 3, 0},
+                                                                                 {L"COVER", FieldText, 4, 0}}));
+    }
+    flat.addField(L"panels", 0, 10);
+    flat.addField(L"Panels", 0, 6);
+    flat.addField(L"", 0, 6);
+    flat.addField(L"FLAG", true);
+    tree.addField(L"FLAG", true);
+    EXPECT_EQ(flat.getField(L"PANELS")->width, 10);
+    EXPECT_EQ(flat.getField(L"PANELS")->getName(), L"PANELS");
+    EXPECT_FALSE(flat.getField(L"FLAG"));
+    EXPECT_EQ(tree.getField(L"flag")->width, 1);
 }
