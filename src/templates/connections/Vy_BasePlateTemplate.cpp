@@ -2,8 +2,8 @@
 
 #include "host/drawing/WorkingDrawing.h"
 #include "host/services/ConfigurationVariables.h"
-#include "host/services/Texts.h"
 #include "templates/fields/DefaultPath.h"
+#include "templates/fields/VyPartProperties.h"
 
 VY_IMPLEMENT_SETTINGS(Vy_BasePlateTemplate, 8)
 VY_SETTINGS_COPY(Vy_BasePlateTemplate)
@@ -33,8 +33,8 @@ void Vy_BasePlateTemplate::init() {
         InHoleDm = 0.75;
     }
     for (int part = 0; part < Parts; ++part) {
-        Display[part] = Area[part] = Family[part] = Descrip[part] = Mat[part] = -1;
-        Layer[part] = RizuriDA::resourceFileDllString(TextId::DefaultLayer, L" ");
+        VyPartProperties().assignTo(Display[part], Area[part], Family[part], Descrip[part], Mat[part], DetStyle[part],
+                                    Layer[part], Articel[part]);
     }
     BoltFilePath = DefaultPathToken;
     resolveDefaults();

@@ -1,6 +1,6 @@
 #include "templates/connections/Vy_DirectWeldedTemplate.h"
 
-#include "host/services/Texts.h"
+#include "templates/fields/VyPartProperties.h"
 
 VY_IMPLEMENT_SETTINGS(Vy_DirectWeldedTemplate, 1)
 VY_SETTINGS_ARCHIVE(Vy_DirectWeldedTemplate)
@@ -17,8 +17,8 @@ void Vy_DirectWeldedTemplate::init() {
     SettingsAccess::reset(*this);
     Choice3 = Choice4 = 1;
     for (int part = 0; part < Parts; ++part) {
-        Display[part] = Area[part] = Family[part] = Desc[part] = Mat[part] = -1;
-        Layer[part] = RizuriDA::resourceFileDllString(TextId::DefaultLayer, L" ");
+        VyPartProperties().assignTo(Display[part], Area[part], Family[part], Desc[part], Mat[part], DetStyl[part],
+                                    Layer[part], Articel[part]);
     }
 }
 

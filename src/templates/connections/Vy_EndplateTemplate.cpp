@@ -1,7 +1,7 @@
 #include "templates/connections/Vy_EndplateTemplate.h"
 
 #include "host/drawing/WorkingDrawing.h"
-#include "host/services/Texts.h"
+#include "templates/fields/VyPartProperties.h"
 
 VY_IMPLEMENT_SETTINGS(Vy_EndplateTemplate, 5)
 VY_SETTINGS_ARCHIVE(Vy_EndplateTemplate)
@@ -22,8 +22,8 @@ void Vy_EndplateTemplate::init() {
     ExtraLength7 = ExtraLength8 = 100;
     ExtraLength9 = 20;
     for (int part = 0; part < Parts; ++part) {
-        DispClass[part] = AreaClass[part] = FamClass[part] = Desc[part] = Mat[part] = -1;
-        Layer[part] = RizuriDA::resourceFileDllString(TextId::DefaultLayer, L" ");
+        VyPartProperties().assignTo(DispClass[part], AreaClass[part], FamClass[part], Desc[part], Mat[part],
+                                    DetStyl[part], Layer[part], Artic[part]);
     }
 
     if (RizuriDA::getDimensionSystem() == RizuriDA::Nalu::Metric) {

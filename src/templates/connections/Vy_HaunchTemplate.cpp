@@ -1,7 +1,7 @@
 #include "templates/connections/Vy_HaunchTemplate.h"
 
 #include "host/drawing/WorkingDrawing.h"
-#include "host/services/Texts.h"
+#include "templates/fields/VyPartProperties.h"
 
 VY_IMPLEMENT_SETTINGS(Vy_HaunchTemplate, 5)
 VY_SETTINGS_ARCHIVE(Vy_HaunchTemplate)
@@ -18,8 +18,8 @@ void Vy_HaunchTemplate::init() {
     HaunchSelect1 = HaunchSelect2 = HaunchSelect3 = HaunchSelect4 = -1;
     HaunchOption5 = 1;
     for (int part = 0; part < Parts; ++part) {
-        DispClass[part] = AreaClass[part] = FamClass[part] = Desc[part] = Mat[part] = -1;
-        Layer[part] = RizuriDA::resourceFileDllString(TextId::DefaultLayer, L" ");
+        VyPartProperties().assignTo(DispClass[part], AreaClass[part], FamClass[part], Desc[part], Mat[part],
+                                    DetStyl[part], Layer[part], Artic[part]);
     }
     if (RizuriDA::getDimensionSystem() == RizuriDA::Nalu::Metric) {
         HaunchText1 = L"200*10";

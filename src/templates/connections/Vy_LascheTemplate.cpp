@@ -1,7 +1,7 @@
 #include "templates/connections/Vy_LascheTemplate.h"
 
 #include "host/drawing/WorkingDrawing.h"
-#include "host/services/Texts.h"
+#include "templates/fields/VyPartProperties.h"
 
 VY_IMPLEMENT_SETTINGS(Vy_LascheTemplate, 6)
 VY_SETTINGS_ARCHIVE(Vy_LascheTemplate)
@@ -20,8 +20,8 @@ void Vy_LascheTemplate::init() {
     TopPlate = DownPlate = LeftPlate = RightPlate = 1;
     TXCount = TYCount = SXCount = SYCount = 2;
     for (int part = 0; part < Parts; ++part) {
-        Display[part] = Area[part] = Family[part] = Desc[part] = Mat[part] = -1;
-        Layer[part] = RizuriDA::resourceFileDllString(TextId::DefaultLayer, L" ");
+        VyPartProperties().assignTo(Display[part], Area[part], Family[part], Desc[part], Mat[part], DetStyl[part],
+                                    Layer[part], Articel[part]);
     }
     const bool metric = RizuriDA::getDimensionSystem() == RizuriDA::Nalu::Metric;
     Gap = metric ? 10 : 0.5;

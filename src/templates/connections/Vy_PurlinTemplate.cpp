@@ -1,6 +1,6 @@
 #include "templates/connections/Vy_PurlinTemplate.h"
 
-#include "host/services/Texts.h"
+#include "templates/fields/VyPartProperties.h"
 
 VY_IMPLEMENT_SETTINGS(Vy_PurlinTemplate, 3)
 VY_SETTINGS_ARCHIVE(Vy_PurlinTemplate)
@@ -26,8 +26,8 @@ void Vy_PurlinTemplate::init() {
         CaseOption3[k] = 1;
     }
     for (int part = 0; part < Parts; ++part) {
-        Display[part] = Area[part] = Family[part] = Descrip[part] = Mat[part] = -1;
-        Layer[part] = RizuriDA::resourceFileDllString(TextId::DefaultLayer, L" ");
+        VyPartProperties().assignTo(Display[part], Area[part], Family[part], Descrip[part], Mat[part], DetStyle[part],
+                                    Layer[part], Articel[part]);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "templates/connections/Vy_SchearplateTemplate.h"
 
 #include "host/drawing/WorkingDrawing.h"
-#include "host/services/Texts.h"
+#include "templates/fields/VyPartProperties.h"
 
 VY_IMPLEMENT_SETTINGS(Vy_SchearplateTemplate, 9)
 VY_SETTINGS_ARCHIVE(Vy_SchearplateTemplate)
@@ -20,8 +20,8 @@ void Vy_SchearplateTemplate::init() {
     CreateGroup = 1;
     AnzShapeDir = 3;
     AnzCrossDir = 2;
-    DisplaClass = AreaClass = FamilyClass = Description = Material = -1;
-    Layer = RizuriDA::resourceFileDllString(TextId::DefaultLayer, L" ");
+    VyPartProperties().assignTo(DisplaClass, AreaClass, FamilyClass, Description, Material, DetailStyle, Layer,
+                                Articel);
     const bool metric = RizuriDA::getDimensionSystem() == RizuriDA::Nalu::Metric;
     PlateThick = Gap = metric ? 10 : 0.5;
     ConInner = ConOuter = CrossOuter = metric ? 30 : 1.25;

@@ -1,7 +1,7 @@
 #include "templates/connections/Vy_WebangleTemplate.h"
 
 #include "host/drawing/WorkingDrawing.h"
-#include "host/services/Texts.h"
+#include "templates/fields/VyPartProperties.h"
 
 VY_IMPLEMENT_SETTINGS(Vy_WebangleTemplate, 8)
 VY_SETTINGS_ARCHIVE(Vy_WebangleTemplate)
@@ -19,11 +19,13 @@ void Vy_WebangleTemplate::init() {
     HeadValue1 = HeadValue3 = -1;
     Catalog = L"unknown";
     Key = L"L100X10";
-    Layer = RizuriDA::resourceFileDllString(TextId::DefaultLayer, L" ");
+    // Unlike the other templates, four of the angles' classes start at 0.
+    VyPartProperties angles;
+    angles.displayClass = angles.areaClass = angles.familyClass = angles.description = 0;
+    angles.assignTo(DisplayClass, AreaClass, FamilyClass, Description, Material, DetailStyle, Layer, Articel);
     AnzShapeDir = 2;
     AnzCrossDir = AnzCrossShortDir = 1;
     WebAngleGap = 1;
-    Material = -1;
     const bool metric = RizuriDA::getDimensionSystem() == RizuriDA::Nalu::Metric;
     Dm = Dm2 = metric ? 16 : 0.75;
     Play = Play2 = metric ? 2 : 0.0625;
