@@ -2,8 +2,8 @@
 // placement it gives back.
 
 #include "dialogs/frame/WindowConfiguration.h"
-#include "platform/files/Paths.h"
 #include "platform/files/CArchive.h"
+#include "platform/files/Paths.h"
 #include "tests/support/HostTest.h"
 
 using WindowConfiguration = HostTest;
@@ -86,8 +86,8 @@ TEST_F(WindowConfiguration, OlderVersionsKeepTheDefaultsOfWhatTheyLack) {
     EXPECT_TRUE(first->selectedTreePath.IsEmpty());
     EXPECT_TRUE(first->expandedTreePaths.IsEmpty());
 
-    auto second = loaded(
-        configurationHead(2).i32(1).i32(0).i32(50).i32(60).i32(0).text(L"A/B").i64(1).text(L"A").str());
+    auto second =
+        loaded(configurationHead(2).i32(1).i32(0).i32(50).i32(60).i32(0).text(L"A/B").i64(1).text(L"A").str());
     ASSERT_TRUE(second);
     EXPECT_TRUE(second->bitmapPanelShown);
     EXPECT_FALSE(second->restoreSize);
