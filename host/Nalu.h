@@ -4,6 +4,8 @@
 namespace RizuriDA::Nalu {
 
 enum DimensionSystem : int { Metric = 0, Imperial = 1 };
+/// How the application asks a frame to close.
+enum DialogCloseAction : int { CloseWithOk = 0, CloseWithCancel = 1, CloseAndDestroy = 2 };
 
 // Kinds that the library only passes on to the application module, which alone knows their values.
 enum ShapeType : int;

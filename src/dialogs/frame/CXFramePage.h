@@ -1,0 +1,56 @@
+#pragma once
+
+#include "dialogs/CXPropertyPage.h"
+
+class CXFrameSheet;
+class VyBitmapControl;
+
+/// A page of a `CXFrameSheet`. Its parameter changes act on the sheet's link, snapshot and guard.
+class VY_API CXFramePage : public CXPropertyPage {
+    DECLARE_DYNCREATE(CXFramePage)
+public:
+    explicit CXFramePage(int templateId);
+    CXFramePage();
+    ~CXFramePage() override;
+
+    virtual void pageBitmaps();
+    virtual void pageAction(int first, int second);
+    virtual void monitorSelected(int index, int objectId, int symbolId);
+    virtual void updateMonitor(bool initial);
+    virtual LRESULT OnUserEvent1(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnUserEvent2(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnUserEvent3(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnUserEvent4(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnUserEvent5(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnUserEvent6(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnUserEvent7(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnUserEvent8(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnUserEvent9(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnUserEvent10(WPARAM wParam, LPARAM lParam);
+
+    /// Asks the sheet's strip again, then the page's pictures, then the sheet's extensions.
+    void updateExtensions() override;
+
+    /// Null when the page is in no frame sheet.
+    CXFrameSheet* getFrame() const;
+    bool getBlockUpdateAction() const;
+    void setBlockUpdateAction(bool block);
+    bool setParameter(int id, int value);
+    bool setParameter(int id, double value);
+    bool setParameter(int id, const wchar_t* text);
+    /// Applies one parameter through the sheet; a change sets its data-changed and needs-update flags.
+    bool setParameters(int id, double number, int value, const CString& text);
+    bool setAllParameter();
+    /// A picture of the page's own at (x, y) of its display window, sized to the window's height.
+    void createMonitorBitmap(int width, int height, int x, int y, int paintArea);
+    VyBitmapControl* getMonitorBitmap() const { return m_monitorBitmap.get(); }
+
+    void OnPaint();
+    void OnLButtonDown(UINT flags, CPoint point);
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+    bool m_parametric = false;
+    std::unique_ptr<VyBitmapControl> m_monitorBitmap;
+};

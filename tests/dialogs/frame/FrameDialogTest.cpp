@@ -1,0 +1,283 @@
+// Frame dialogs bound to the drawing: the strip, the close protocol with its snapshot, the guard, the roll-up and
+// the window configuration.
+
+#include "dialogs/frame/WindowConfiguration.h"
+#include "host/services/Texts.h"
+#include "host/services/Vy_Global.h"
+#include "templates/store/Vy_TreeMenuTransfer.h"
+#include "templates/store/Vy_TreeTemplateEntry.h"
+#include "tests/dialogs/frame/PlateFrame.h"
+#include "tests/support/HostTest.h"
+#include "tests/support/Windows.h"
+
+using namespace RizuriDA;
+
+namespace {
+
+class FrameDialog : public HostTest {};
+
+void click(CWnd& frame, int id) {
+    frame.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(frame.GetDlgItemHandle(id)));
+}
+
+CRect clientRectOf(const CWnd& frame, int id) {
+    CRect rect;
+    ::GetWindowRect(frame.GetDlgItemHandle(id), rect);
+    frame.ScreenToClient(rect);
+    return rect;
+}
+
+CRect windowRectOf(const CWnd& window) {
+    CRect rect;
+    window.GetWindowRect(rect);
+    return rect;
+}
+
+/// A modeless frame, which deletes itself when it closes.
+PlateFrame* openFrame(int& deletions, VyCALDbObjectId part) {
+    auto* frame = new PlateFrame(&deletions);
+    frame->bind(part);
+    EXPECT_TRUE(frame->Create(nullptr, false));
+    frame->ShowWindow(SW_SHOW);
+    return frame;
+}
+
+} // namespace
+
+TEST_F(FrameDialog, AnEditAppliesCancelRestoresTheBlockAndOkWritesIt) {
+    const VyCALDbObjectId part = addPlatedPart({10, 200});
+    int deletions = 0;
+
+    PlateFrame* frame = openFrame(deletions, part);
+    EXPECT_EQ(frame->current.thickness, 10) << "read from the link on opening";
+    EXPECT_TRUE(frame->setParameter(Thickness, 12.0));
+    EXPECT_TRUE(frame->isConnectionNeedsUpdateFlag());
+    EXPECT_EQ(blockInDrawing(part).thickness, 12);
+    EXPECT_EQ(frame->getLength(IDC_THICKNESS), 12) << "the dialog is refreshed";
+    click(*frame, FrameCancelButton);
+    EXPECT_EQ(deletions, 1);
+    EXPECT_EQ(blockInDrawing(part).thickness, 10) << "the block as it was bound";
+    EXPECT_EQ(blockInDrawing(part).width, 200);
+
+    frame = openFrame(deletions, part);
+    EXPECT_TRUE(frame->setParameter(Width, 250.0));
+    EXPECT_FALSE(frame->setParameter(Width, 250.0)) << "no change";
+    click(*frame, FrameOkButton);
+    EXPECT_EQ(deletions, 2);
+    EXPECT_EQ(blockInDrawing(part).width, 250);
+
+    // Cancel without a change restores nothing and writes nothing.
+    frame = openFrame(deletions, part);
+    frame->calls.clear();
+    int writes = -1;
+    frame->setEndDialogCallBack([](bool) {});
+    click(*frame, FrameCancelButton);
+    EXPECT_TRUE(frame->calls.empty());
+    writes = frame->objectWrites;
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(deletions, 2) << "a frame with a callback stays";
+    CXFrameDialog* held = frame;
+    closeFrameDialog(held, Nalu::CloseAndDestroy);
+    EXPECT_EQ(held, nullptr);
+    EXPECT_EQ(deletions, 3);
+    closeFrameDialog(held, Nalu::CloseAndDestroy);
+}
+
+TEST_F(FrameDialog, CancelPutsBackTheFirstBlockWhateverSizeTheModelGaveItSince) {
+    const VyCALDbObjectId part = addPlatedPart({10, 200});
+    PlateFrame frame;
+    frame.bind(part);
+    EXPECT_TRUE(frame.setParameter(Thickness, 14.0));
+    // The model has grown the block meanwhile; the frame sees it when the user clicks into it.
+    std::vector<uint8_t> grown = bytesOf({14, 200});
+    grown.resize(grown.size() + 8, 0xAB);
+    const Vy_LogicalLink larger(Nalu::LogicalLink(3), VyCALDbObjectId(), grown);
+    frame.updateCurrentLogicalLink(&larger);
+    frame.restoreInitialSettings();
+    EXPECT_EQ(frame.getCurrentLogicalLink()->getParameterSize(), sizeof(PlateBlock));
+    EXPECT_EQ(blockOf(*frame.getCurrentLogicalLink()).thickness, 10);
+    EXPECT_EQ(frame.calls.back(), ApplyBlock);
+
+    // Binding the link that is bound already keeps it.
+    frame.setCurrentLogicalLink(frame.getCurrentLogicalLink());
+    ASSERT_TRUE(frame.getCurrentLogicalLink());
+    EXPECT_EQ(blockOf(*frame.getCurrentLogicalLink()).thickness, 10);
+}
+
+TEST_F(FrameDialog, NothingClosesTheFrameWhileAParameterIsApplied) {
+    const VyCALDbObjectId part = addPlatedPart({10, 200});
+    int deletions = 0;
+    PlateFrame* frame = openFrame(deletions, part);
+    frame->nested = true;
+    EXPECT_TRUE(frame->setParameter(Thickness, 11.0));
+    EXPECT_FALSE(frame->nestedAnswer) << "a parameter set from inside one is refused";
+    frame->nested = false;
+
+    frame->setReentranceBlocker(true);
+    click(*frame, FrameOkButton);
+    click(*frame, FrameCancelButton);
+    frame->SendMessage(WM_COMMAND, IDOK, 0);
+    frame->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    frame->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    frame->closeDialog(false);
+    EXPECT_EQ(deletions, 0);
+    frame->setReentranceBlocker(false);
+    frame->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    pumpWaitingMessages();
+    EXPECT_EQ(deletions, 1);
+}
+
+TEST_F(FrameDialog, TheStripLiesBelowTheFrameAndTheWindowGrowsByIt) {
+    CXDialog plain(IDD_FRAME, L"plain");
+    ASSERT_TRUE(plain.Create(nullptr, false));
+    const CRect plainWindow = windowRectOf(plain);
+    CRect plainClient;
+    plain.GetClientRect(plainClient);
+    plain.ClientToScreen(plainClient);
+    const int margin = plainWindow.bottom - (plainClient.bottom - 5);
+
+    PlateFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, false));
+    const CRect ok = clientRectOf(frame, FrameOkButton);
+    const CRect cancel = clientRectOf(frame, FrameCancelButton);
+    EXPECT_EQ(ok.left, 5);
+    EXPECT_EQ(ok.Size(), CSize(32, 32));
+    EXPECT_EQ(cancel.left, ok.left + 37);
+    EXPECT_EQ(cancel.top, ok.top);
+    EXPECT_EQ(windowRectOf(frame).Height(), plainWindow.Height() + 32 + margin + 5);
+    EXPECT_EQ(frame.GetDlgItem(FrameOkButton)->GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_DEFPUSHBUTTON));
+    EXPECT_FALSE(frame.GetDlgItemHandle(FrameHelpButton));
+    EXPECT_NE(frame.GetDlgItem(FrameOkButton)->SendMessage(BM_GETIMAGE, IMAGE_ICON), 0);
+
+    PlateFrame withoutOk;
+    withoutOk.buttons.ok = false;
+    ASSERT_TRUE(withoutOk.Create(nullptr, false));
+    EXPECT_FALSE(withoutOk.GetDlgItemHandle(FrameOkButton));
+    EXPECT_EQ(withoutOk.GetDlgItem(FrameCancelButton)->GetStyle() & BS_TYPEMASK, static_cast<DWORD>(BS_DEFPUSHBUTTON));
+
+    PlateFrame bare;
+    bare.buttons.ok = bare.buttons.cancel = false;
+    ASSERT_TRUE(bare.Create(nullptr, false));
+    EXPECT_EQ(windowRectOf(bare).Height(), plainWindow.Height()) << "no strip";
+}
+
+TEST_F(FrameDialog, UserButtonsFollowTheLeftGroupWithTheirGaps) {
+    PlateFrame frame;
+    frame.buttons.help = true;
+    ASSERT_TRUE(frame.addUserButton(L"First", 3605, 0, 0));
+    ASSERT_TRUE(frame.addUserButton(L"Second", 3607, 3608, 10));
+    ASSERT_TRUE(frame.Create(nullptr, false));
+    const CRect help = clientRectOf(frame, FrameHelpButton);
+    const CRect first = clientRectOf(frame, FirstUserButton);
+    const CRect second = clientRectOf(frame, FirstUserButton + 1);
+    EXPECT_EQ(first.left, help.left + 37);
+    EXPECT_EQ(second.left, first.left + 37 + 10);
+
+    EXPECT_TRUE(frame.setUserButtonState(1, UserButtonOff));
+    EXPECT_FALSE(frame.GetDlgItem(FirstUserButton + 1)->IsWindowEnabled());
+    EXPECT_TRUE(frame.setUserButtonState(1, UserButtonOn));
+    EXPECT_TRUE(frame.GetDlgItem(FirstUserButton + 1)->IsWindowEnabled());
+    EXPECT_TRUE(frame.setUserButtonState(1, 4711)) << "an unknown state changes nothing";
+    EXPECT_FALSE(frame.setUserButtonState(2, UserButtonOn));
+    EXPECT_EQ(frame.getUserControl(FirstUserButton + 1, SearchById), frame.getUserControl(1, SearchByIndex));
+}
+
+TEST_F(FrameDialog, RollsUpWhenTheMouseLeavesAndBackWhenItReturns) {
+    _VyGlobal->rollOverDialogs = true;
+    PlateFrame frame;
+    frame.buttons.rollover = true;
+    frame.configuration().rollUpMode = true;
+    ASSERT_TRUE(frame.Create(nullptr, false));
+    frame.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(frame.GetDlgItemHandle(FrameRolloverButton));
+    const CRect full = windowRectOf(frame);
+    const CPoint inside = full.CenterPoint();
+    const CPoint outside(full.right + 50, full.bottom + 50);
+
+    frame.mouseMoved(outside);
+    EXPECT_EQ(windowRectOf(frame), full) << "never entered";
+    frame.mouseMoved(inside);
+    frame.mouseMoved(outside);
+    EXPECT_EQ(frame.getRollState(), 2);
+    EXPECT_LT(windowRectOf(frame).Height(), full.Height() / 2);
+    frame.MoveWindow(full.left + 20, full.top + 10, windowRectOf(frame).Width(), windowRectOf(frame).Height());
+    frame.mouseMoved(CPoint(full.left + 23, full.top + 13));
+    EXPECT_EQ(windowRectOf(frame), CRect(CPoint(full.left + 20, full.top + 10), full.Size()));
+
+    frame.show(false);
+    frame.show(true);
+    frame.mouseMoved(outside);
+    EXPECT_EQ(frame.getRollState(), 1) << "hidden since the mouse was last inside";
+
+    EXPECT_TRUE(frame.rolloverSelected()) << "switched off";
+    EXPECT_FALSE(frame.configuration().rollUpMode);
+
+    _VyGlobal->rollOverDialogs = false;
+    PlateFrame withoutHost;
+    withoutHost.buttons.rollover = true;
+    ASSERT_TRUE(withoutHost.Create(nullptr, false));
+    EXPECT_FALSE(withoutHost.GetDlgItemHandle(FrameRolloverButton));
+}
+
+TEST_F(FrameDialog, ReopensWhereItWasWithoutGrowing) {
+    int deletions = 0;
+    const VyCALDbObjectId part = addPlatedPart({10, 200});
+    PlateFrame* frame = openFrame(deletions, part);
+    frame->restoreSize = true;
+    CRect placed = windowRectOf(*frame);
+    placed.MoveToXY(220, 140);
+    frame->MoveWindow(placed);
+    click(*frame, FrameOkButton);
+
+    for (int opening = 0; opening < 2; ++opening) {
+        frame = new PlateFrame(&deletions);
+        frame->restoreSize = true;
+        ASSERT_TRUE(frame->Create(nullptr, false));
+        EXPECT_EQ(windowRectOf(*frame), placed) << "opening " << opening;
+        click(*frame, FrameCancelButton);
+    }
+    VyFrameExtensionTemplate stored;
+    loadWindowConfiguration(stored, L"Endplate");
+    EXPECT_EQ(CPoint(stored.left, stored.top), CPoint(220, 140));
+    EXPECT_TRUE(stored.restoreSize);
+}
+
+TEST_F(FrameDialog, FavouritesListThePoolAndLoadTheChosenTemplate) {
+    {
+        Vy_EndplateTemplate settings;
+        Vy_TreeTemplateEntry leaf(&settings);
+        Vy_TreeMenuTransfer pool(L"Endplate", &leaf);
+        for (const auto& [name, thickness] : {std::pair{L"Light", 8.0}, std::pair{L"Heavy", 20.0}}) {
+            settings.Thick = thickness;
+            ASSERT_TRUE(pool.saveCurrentEntryAs(L"Plates", name, true));
+        }
+    }
+    PlateFrame frame;
+    frame.withPrototype = true;
+    frame.favoriteMode = 2;
+    ASSERT_TRUE(frame.Create(nullptr, false));
+    CComboBox* favourites = static_cast<CComboBox*>(frame.GetDlgItem(FrameFavoritesCombo));
+    ASSERT_TRUE(favourites);
+    ASSERT_EQ(favourites->GetCount(), 3);
+    EXPECT_EQ(favourites->GetLBText(0), resourceFileDllString(3275));
+    EXPECT_EQ(favourites->GetCurSel(), 0);
+    EXPECT_TRUE(favourites->GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(textOf(frame.GetDlgItemHandle(0xFFFF)), resourceFileDllString(2223));
+
+    const int heavy = favourites->FindStringExact(-1, L"Plates/Heavy");
+    favourites->SetCurSel(heavy);
+    frame.SendMessage(WM_COMMAND, MAKEWPARAM(FrameFavoritesCombo, CBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(favourites->GetSafeHwnd()));
+    EXPECT_EQ(frame.getCurrentFavorite(), L"Plates/Heavy");
+    EXPECT_EQ(frame.templateThickness, 20) << "the template was read into the dialog";
+
+    // Only favourites in mode 1: none are marked, so the row goes and the strip moves back up.
+    PlateFrame onlyFavourites;
+    onlyFavourites.withPrototype = true;
+    onlyFavourites.favoriteMode = 1;
+    onlyFavourites.favoriteLayout = 1;
+    ASSERT_TRUE(onlyFavourites.Create(nullptr, false));
+    EXPECT_TRUE(onlyFavourites.isFavoriteListEmpty());
+    EXPECT_FALSE(onlyFavourites.GetDlgItem(FrameFavoritesCombo)->GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(clientRectOf(onlyFavourites, FrameOkButton).top, clientRectOf(frame, FrameOkButton).top);
+}
