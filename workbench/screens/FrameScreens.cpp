@@ -3,6 +3,8 @@
 #include "dialogs/frame/CXFrameDialog.h"
 #include "dialogs/frame/CXFramePage.h"
 #include "dialogs/frame/CXFrameSheet.h"
+#include "dialogs/frame/CXFrameTree.h"
+#include "dialogs/frame/CXFrameTreePage.h"
 #include "dialogs/monitor/VyMonitorControl.h"
 #include "host/drawing/VyCALDbDatabase.h"
 #include "host/drawing/WorkingDrawing.h"
@@ -217,4 +219,49 @@ WORKBENCH_SCREEN(L"Frames/Three-page sheet", [](CWnd& host) -> std::unique_ptr<C
     if (sheet->Create(&host, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0))
         sheet->ShowWindow(SW_SHOW);
     return sheet;
+})
+
+namespace {
+
+class TreePlatePage : public CXFrameTreePage {
+public:
+    TreePlatePage() : CXFrameTreePage(IDD_PLATE_PAGE) {}
+    void updateDialog() override {
+        setLength(IDC_PLATE_THICKNESS, 15);
+        setLength(IDC_PLATE_WIDTH, 200);
+    }
+};
+
+/// A page tree of a connection: the plate with its bolts below it, and the section and material beside it.
+class ConnectionTree : public CXFrameTree {
+public:
+    ConnectionTree() {
+        setTitle(L"Connection tree");
+        auto* plate = new TreePlatePage;
+        addPage(plate, L"Plate");
+        addPage(new CXFrameTreePage(IDD_SECTION_PAGE), plate, L"Bolts");
+        addPage(new CXFrameTreePage(IDD_MATERIAL_PAGE), plate, L"Welds");
+        addPage(new CXFrameTreePage(IDD_SECTION_PAGE), L"Section");
+        setEndDialogCallBack([](bool) {});
+    }
+    void frameTemplate(CString& name, Vy_TemplateEntry*& prototype) override {
+        name = L"WorkbenchConnectionTree";
+        prototype = nullptr;
+    }
+    void initExtensions() override {
+        CXFrameTree::initExtensions();
+        // Shown open, with the bolts selected.
+        if (CTreeCtrl* tree = treeControl().getControl())
+            for (HTREEITEM item = tree->GetRootItem(); item; item = tree->GetNextSiblingItem(item))
+                tree->Expand(item, TVE_EXPAND);
+    }
+};
+
+} // namespace
+
+WORKBENCH_SCREEN(L"Frames/Page tree", [](CWnd& host) -> std::unique_ptr<CWnd> {
+    auto tree = std::make_unique<ConnectionTree>();
+    if (tree->Create(&host))
+        tree->ShowWindow(SW_SHOW);
+    return tree;
 })
