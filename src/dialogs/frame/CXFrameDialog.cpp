@@ -34,7 +34,6 @@ CXFrameDialog::~CXFrameDialog() = default;
 void CXFrameDialog::linkMixins() {
     CXFrameExtension::linkTo(this);
     CXLogicalLinkExtension::linkTo(this);
-    m_parametric = _VyGlobal->getEnableParametric();
     m_helpItem = get_help_item();
 }
 
@@ -129,6 +128,7 @@ void CXFrameDialog::initExtensions() {
     initBitmapExtensions();
     fillFavoriteList();
     updateFavoriteExtensions(true);
+    m_hotControls.initAll();
 }
 
 void CXFrameDialog::closeDialog(bool ok) {
@@ -246,6 +246,22 @@ void CXFrameDialog::OnLButtonDown(UINT, CPoint point) {
     mouseSelected(point);
 }
 
+LRESULT CXFrameDialog::OnWbUserMode(WPARAM wParam, LPARAM lParam) {
+    if (wParam != 0)
+        frameAction(LOWORD(lParam), HIWORD(lParam));
+    return 0;
+}
+
+LRESULT CXFrameDialog::OnWbPickEdit(WPARAM wParam, LPARAM) {
+    return m_hotControls.pickEdit(wParam, {this, isModal(), [this](bool visible) { show(visible); }});
+}
+
+HBRUSH CXFrameDialog::OnCtlColor(CDC* dc, CWnd* window, UINT kind) {
+    if (HBRUSH brush = m_hotControls.controlColour(dc, window, kind))
+        return brush;
+    return CXDialog::OnCtlColor(dc, window, kind);
+}
+
 BEGIN_MESSAGE_MAP(CXFrameDialog, CXDialog)
     ON_BN_CLICKED(FrameOkButton, &CXFrameDialog::OnFrameOk)
     ON_BN_CLICKED(FrameCancelButton, &CXFrameDialog::OnFrameCancel)
@@ -267,6 +283,9 @@ BEGIN_MESSAGE_MAP(CXFrameDialog, CXDialog)
     ON_MESSAGE(WM_USER + 208, &CXFrameDialog::OnUserEvent8)
     ON_MESSAGE(WM_USER + 209, &CXFrameDialog::OnUserEvent9)
     ON_MESSAGE(WM_USER + 210, &CXFrameDialog::OnUserEvent10)
+    ON_MESSAGE(WM_HOTCONTROL_FOCUS, &CXFrameDialog::OnWbUserMode)
+    ON_MESSAGE(WM_HOTCONTROL_ACTION, &CXFrameDialog::OnWbPickEdit)
+    ON_WM_CTLCOLOR()
     ON_WM_SYSCOMMAND()
     ON_WM_ACTIVATE()
     ON_WM_TIMER()

@@ -3,7 +3,9 @@
 #include "dialogs/CXDialog.h"
 #include "dialogs/frame/CXFrameExtension.h"
 #include "dialogs/frame/CXLogicalLinkExtension.h"
+#include "dialogs/frame/VyHotControl.h"
 #include "host/Nalu.h"
+#include "host/services/Vy_Global.h"
 
 /// The base of settings and object dialogs: a dialog with the frame's strip, favourites, configuration and side
 /// panel, bound to the model through the logical-link extension.
@@ -67,6 +69,22 @@ public:
     void editTemplates();
     void resetToFactory();
 
+    // Hot controls, registered before the window is initialised.
+    void addHotControl(int id, int first, int second) { m_hotControls.addHotControl(id, first, second); }
+    void addPickEdit(int id, int first, int second) { m_hotControls.addPickEdit(id, first, second); }
+    void addLongEdit(int id, int first, int second) { m_hotControls.addLongEdit(id, first, second); }
+    void addParameterEdit(int id, int first, int second) { m_hotControls.addParameterEdit(id, first, second); }
+    void addParameterPickEdit(int id, int first, int second) { m_hotControls.addParameterPickEdit(id, first, second); }
+    void addSelectionControl(int id, int first) { m_hotControls.addSelectionControl(id, first); }
+    void setControlColour(int id, COLORREF text, COLORREF background) {
+        m_hotControls.setControlColour(id, text, background);
+    }
+    VyHotControl* getFirstHotControl() const { return m_hotControls.getFirstHotControl(); }
+    VyHotControl* getHotControl(CWnd* owner, int id) const { return m_hotControls.getHotControl(owner, id); }
+
+    LRESULT OnWbUserMode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnWbPickEdit(WPARAM wParam, LPARAM lParam);
+    HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT kind);
     void OnSysCommand(UINT command, LPARAM lParam);
     void OnActivate(UINT state, CWnd* other, bool minimized);
     void OnTimer(UINT_PTR timer);
@@ -83,7 +101,8 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
-    bool m_parametric = false;
+    bool m_parametric = _VyGlobal->getEnableParametric();
+    VyHotControls m_hotControls{this, m_parametric};
     CString m_helpItem;
     EndDialogCallback m_endDialogCallback = nullptr;
 

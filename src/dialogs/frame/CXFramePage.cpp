@@ -8,13 +8,9 @@
 
 IMPLEMENT_DYNCREATE(CXFramePage, CXPropertyPage)
 
-CXFramePage::CXFramePage(int templateId) : CXPropertyPage(templateId) {
-    m_parametric = _VyGlobal->getEnableParametric();
-}
+CXFramePage::CXFramePage(int templateId) : CXPropertyPage(templateId) {}
 
-CXFramePage::CXFramePage() {
-    m_parametric = _VyGlobal->getEnableParametric();
-}
+CXFramePage::CXFramePage() {}
 
 CXFramePage::~CXFramePage() = default;
 
@@ -143,6 +139,35 @@ BEGIN_MESSAGE_MAP(CXFramePage, CXPropertyPage)
     ON_MESSAGE(WM_USER + 208, &CXFramePage::OnUserEvent8)
     ON_MESSAGE(WM_USER + 209, &CXFramePage::OnUserEvent9)
     ON_MESSAGE(WM_USER + 210, &CXFramePage::OnUserEvent10)
+    ON_MESSAGE(WM_HOTCONTROL_FOCUS, &CXFramePage::OnWbUserMode)
+    ON_MESSAGE(WM_HOTCONTROL_ACTION, &CXFramePage::OnWbPickEdit)
+    ON_WM_CTLCOLOR()
     ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
+
+void CXFramePage::initExtensions() {
+    m_hotControls.initAll();
+}
+
+LRESULT CXFramePage::OnWbUserMode(WPARAM wParam, LPARAM lParam) {
+    if (wParam == 0)
+        return 0;
+    pageAction(LOWORD(lParam), HIWORD(lParam));
+    if (auto* frame = getFrame())
+        frame->frameAction(LOWORD(lParam), HIWORD(lParam));
+    return 0;
+}
+
+LRESULT CXFramePage::OnWbPickEdit(WPARAM wParam, LPARAM) {
+    auto* frame = getFrame();
+    if (!frame)
+        return 0;
+    return m_hotControls.pickEdit(wParam, {frame, frame->isModal(), [frame](bool visible) { frame->show(visible); }});
+}
+
+HBRUSH CXFramePage::OnCtlColor(CDC* dc, CWnd* window, UINT kind) {
+    if (HBRUSH brush = m_hotControls.controlColour(dc, window, kind))
+        return brush;
+    return CXPropertyPage::OnCtlColor(dc, window, kind);
+}

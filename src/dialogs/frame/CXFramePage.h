@@ -1,6 +1,8 @@
 #pragma once
 
 #include "dialogs/CXPropertyPage.h"
+#include "dialogs/frame/VyHotControl.h"
+#include "host/services/Vy_Global.h"
 
 class CXFrameSheet;
 class VyBitmapControl;
@@ -41,6 +43,25 @@ public:
     /// Applies one parameter through the sheet; a change sets its data-changed and needs-update flags.
     bool setParameters(int id, double number, int value, const CString& text);
     bool setAllParameter();
+
+    // Hot controls, registered before the window is initialised.
+    void addHotControl(int id, int first, int second) { m_hotControls.addHotControl(id, first, second); }
+    void addPickEdit(int id, int first, int second) { m_hotControls.addPickEdit(id, first, second); }
+    void addLongEdit(int id, int first, int second) { m_hotControls.addLongEdit(id, first, second); }
+    void addParameterEdit(int id, int first, int second) { m_hotControls.addParameterEdit(id, first, second); }
+    void addParameterPickEdit(int id, int first, int second) { m_hotControls.addParameterPickEdit(id, first, second); }
+    void addSelectionControl(int id, int first) { m_hotControls.addSelectionControl(id, first); }
+    void setControlColour(int id, COLORREF text, COLORREF background) {
+        m_hotControls.setControlColour(id, text, background);
+    }
+    VyHotControl* getFirstHotControl() const { return m_hotControls.getFirstHotControl(); }
+    VyHotControl* getHotControl(CWnd* owner, int id) const { return m_hotControls.getHotControl(owner, id); }
+
+    LRESULT OnWbUserMode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnWbPickEdit(WPARAM wParam, LPARAM lParam);
+    HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT kind);
+    void initExtensions() override;
+
     /// A picture of the page's own at (x, y) of its display window, sized to the window's height.
     void createMonitorBitmap(int width, int height, int x, int y, int paintArea);
     VyBitmapControl* getMonitorBitmap() const { return m_monitorBitmap.get(); }
@@ -51,6 +72,7 @@ public:
 protected:
     DECLARE_MESSAGE_MAP()
 
-    bool m_parametric = false;
+    bool m_parametric = _VyGlobal->getEnableParametric();
+    VyHotControls m_hotControls{this, m_parametric};
     std::unique_ptr<VyBitmapControl> m_monitorBitmap;
 };

@@ -479,6 +479,7 @@ bool CXFrameTree::selectItem(HTREEITEM item) {
 void CXFrameTree::initDialog() {}
 
 void CXFrameTree::initExtensions() {
+    m_hotControls.initAll();
     updateStructure();
     CWnd* treeView = GetDlgItem(m_treeId);
     CWnd* area = GetDlgItem(m_pageAreaId);

@@ -5,13 +5,9 @@
 
 IMPLEMENT_DYNAMIC(CXFrameTreePage, CXDialog)
 
-CXFrameTreePage::CXFrameTreePage(int templateId) : CXDialog(templateId, CString()) {
-    m_parametric = _VyGlobal->getEnableParametric();
-}
+CXFrameTreePage::CXFrameTreePage(int templateId) : CXDialog(templateId, CString()) {}
 
-CXFrameTreePage::CXFrameTreePage() {
-    m_parametric = _VyGlobal->getEnableParametric();
-}
+CXFrameTreePage::CXFrameTreePage() {}
 
 CXFrameTreePage::~CXFrameTreePage() = default;
 
@@ -100,6 +96,12 @@ bool CXFrameTreePage::setParameter(int id, const wchar_t* text) {
     return setParameters(id, 0.0, 0, CString(text ? text : L""));
 }
 
+BEGIN_MESSAGE_MAP(CXFrameTreePage, CXDialog)
+    ON_MESSAGE(WM_HOTCONTROL_FOCUS, &CXFrameTreePage::OnWbUserMode)
+    ON_MESSAGE(WM_HOTCONTROL_ACTION, &CXFrameTreePage::OnWbPickEdit)
+    ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
 bool CXFrameTreePage::setAllParameter() {
     return m_frame && m_frame->setAllParameter();
 }
@@ -111,4 +113,30 @@ bool CXFrameTreePage::getBlockUpdateAction() const {
 void CXFrameTreePage::setBlockUpdateAction(bool block) {
     if (m_frame)
         m_frame->setBlockUpdateAction(block);
+}
+
+void CXFrameTreePage::initExtensions() {
+    m_hotControls.initAll();
+}
+
+LRESULT CXFrameTreePage::OnWbUserMode(WPARAM wParam, LPARAM lParam) {
+    if (wParam == 0)
+        return 0;
+    pageAction(LOWORD(lParam), HIWORD(lParam));
+    if (auto* frame = m_frame)
+        frame->frameAction(LOWORD(lParam), HIWORD(lParam));
+    return 0;
+}
+
+LRESULT CXFrameTreePage::OnWbPickEdit(WPARAM wParam, LPARAM) {
+    auto* frame = m_frame;
+    if (!frame)
+        return 0;
+    return m_hotControls.pickEdit(wParam, {frame, frame->isModal(), [frame](bool visible) { frame->show(visible); }});
+}
+
+HBRUSH CXFrameTreePage::OnCtlColor(CDC* dc, CWnd* window, UINT kind) {
+    if (HBRUSH brush = m_hotControls.controlColour(dc, window, kind))
+        return brush;
+    return CXDialog::OnCtlColor(dc, window, kind);
 }

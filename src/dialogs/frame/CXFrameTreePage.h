@@ -1,6 +1,8 @@
 #pragma once
 
 #include "dialogs/CXDialog.h"
+#include "dialogs/frame/VyHotControl.h"
+#include "host/services/Vy_Global.h"
 
 class CXFrameTree;
 class Vy_TemplateEntry;
@@ -37,10 +39,32 @@ public:
     bool setParameter(int id, double value);
     bool setParameter(int id, const wchar_t* text);
     bool setAllParameter();
+
+    // Hot controls, registered before the window is initialised.
+    void addHotControl(int id, int first, int second) { m_hotControls.addHotControl(id, first, second); }
+    void addPickEdit(int id, int first, int second) { m_hotControls.addPickEdit(id, first, second); }
+    void addLongEdit(int id, int first, int second) { m_hotControls.addLongEdit(id, first, second); }
+    void addParameterEdit(int id, int first, int second) { m_hotControls.addParameterEdit(id, first, second); }
+    void addParameterPickEdit(int id, int first, int second) { m_hotControls.addParameterPickEdit(id, first, second); }
+    void addSelectionControl(int id, int first) { m_hotControls.addSelectionControl(id, first); }
+    void setControlColour(int id, COLORREF text, COLORREF background) {
+        m_hotControls.setControlColour(id, text, background);
+    }
+    VyHotControl* getFirstHotControl() const { return m_hotControls.getFirstHotControl(); }
+    VyHotControl* getHotControl(CWnd* owner, int id) const { return m_hotControls.getHotControl(owner, id); }
+
+    LRESULT OnWbUserMode(WPARAM wParam, LPARAM lParam);
+    LRESULT OnWbPickEdit(WPARAM wParam, LPARAM lParam);
+    HBRUSH OnCtlColor(CDC* dc, CWnd* window, UINT kind);
+    void initExtensions() override;
+
     bool getBlockUpdateAction() const;
     void setBlockUpdateAction(bool block);
 
 protected:
+    DECLARE_MESSAGE_MAP()
+
     CXFrameTree* m_frame = nullptr;
-    bool m_parametric = false;
+    bool m_parametric = _VyGlobal->getEnableParametric();
+    VyHotControls m_hotControls{this, m_parametric};
 };

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "base/Export.h"
+#include "dialogs/controls/CXHotControl.h"
+#include "host/list/VyList.h"
+#include "host/list/VyListElement.h"
+
+#include <functional>
+
+class CXFrameExtension;
+
+/// One dialog item that a frame has registered as a hot control.
+class VY_API VyHotControl : public RizuriDA::VyListElement {
+    VY_ELEMENT_CLASS(VyHotControl)
+
+    VyHotControl(CWnd* owner, int controlId, VyExtensionType mode, int first, int second);
+    ~VyHotControl() override;
+
+    /// Subclasses the owner's item.
+    void init();
+    void setTextColour(COLORREF colour) { control.setTextColour(colour); }
+    void setBackgroundColour(COLORREF colour) { control.setBackgroundColour(colour); }
+    void copyFrom(const RizuriDA::VyListElement* other) override;
+    /// The same control id.
+    bool isEqualTo(const RizuriDA::VyListElement* other) const override;
+
+    CWnd* owner;
+    int controlId;
+    CXHotControl control;
+    VyExtensionType mode;
+    int first;
+    int second;
+};
+
+/// The hot controls of one frame, dialog or page, and the routing of their messages to a frame extension, written
+/// once for all three.
+class VY_API VyHotControls {
+public:
+    VyHotControls(CWnd* owner, bool parametric) : m_owner(owner), m_parametric(parametric) {}
+    VyHotControls(const VyHotControls&) = delete;
+    VyHotControls& operator=(const VyHotControls&) = delete;
+    ~VyHotControls();
+
+    // Each keeps a control registered before under the same id.
+    void addHotControl(int id, int first, int second) { add(id, HotPlain, first, second); }
+    void addPickEdit(int id, int first, int second) { add(id, HotPickEdit, first, second); }
+    void addLongEdit(int id, int first, int second) { add(id, HotLongEdit, first, second); }
+    /// Nothing unless parameters are enabled.
+    void addParameterEdit(int id, int first, int second);
+    /// A plain pick edit unless parameters are enabled.
+    void addParameterPickEdit(int id, int first, int second);
+    void addSelectionControl(int id, int first) { add(id, HotSelection, first, 0); }
+    void setControlColour(int id, COLORREF text, COLORREF background);
+    VyHotControl* getFirstHotControl() const;
+    VyHotControl* getHotControl(CWnd* owner, int id) const;
+    void initAll();
+
+    /// What a pick needs of the frame: the frame extension, whether it runs modally, and how it hides.
+    struct Frame {
+        CXFrameExtension* extension;
+        bool modal;
+        std::function<void(bool visible)> show;
+    };
+    /// A distance or calculator request; 1 when the control took a value.
+    LRESULT pickEdit(WPARAM wParam, const Frame& frame);
+    /// The colour of a hot control of this owner, or null for the default.
+    HBRUSH controlColour(CDC* dc, CWnd* window, unsigned kind);
+
+private:
+    void add(int id, VyExtensionType mode, int first, int second);
+
+    CWnd* m_owner;
+    bool m_parametric;
+    RizuriDA::VyList m_controls;
+};
