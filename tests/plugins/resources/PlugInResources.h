@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDD_TIMER 4100
