@@ -139,7 +139,8 @@ void VyCALDockBar::OnClose() {
 }
 
 void VyCALDockBar::OnGetMinMaxInfo(MINMAXINFO* info) {
-    int width = 0, height = 0;
+    // A bar that keeps the answer to itself leaves the host's own minimum in force.
+    int width = HostMinimumWidth, height = HostMinimumHeight;
     GetFloatingMinSize(&width, &height);
     info->ptMinTrackSize = {width, height};
 }

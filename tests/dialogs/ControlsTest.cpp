@@ -5,6 +5,7 @@
 #include "dialogs/controls/CGroupCheck.h"
 #include "dialogs/controls/CXHotControl.h"
 #include "dialogs/controls/CXListCtrl.h"
+#include "dialogs/controls/CXRichEdit.h"
 #include "dialogs/controls/VyListBinders.h"
 #include "dialogs/controls/VyProgressBar.h"
 #include "dialogs/controls/VySplitterControl.h"
@@ -335,4 +336,90 @@ TEST_F(Controls, TheListBinderShowsTheVisibleLeaves) {
     EXPECT_EQ(binder.GetText(1), CString(L"HEB 200"));
     VyListBoxControl unlinked;
     unlinked.displayData();
+}
+
+namespace {
+
+class ExposedSplitter : public VySplitterControl {
+public:
+    using VySplitterControl::keepInRange;
+};
+
+} // namespace
+
+TEST_F(Controls, ASplitterOutsideItsRangeIsMovedBack) {
+    ExposedSplitter bar;
+    ASSERT_TRUE(bar.create(WS_CHILD | WS_VISIBLE, CRect(100, 10, 104, 110), &dialog, 3003));
+    bar.setRange(150, 300);
+    bar.keepInRange();
+    EXPECT_EQ(dialog.notifiedDistance, 48);
+    EXPECT_EQ(rectOf(bar).left, 148);
+    const int notifications = dialog.notifications;
+    bar.keepInRange();
+    EXPECT_EQ(dialog.notifications, notifications) << "within the range nothing happens";
+}
+
+TEST_F(Controls, TheListCtrlBinderShowsARowForEachVisibleLeaf) {
+    VyTreeNode node(L"Materials");
+    for (const wchar_t* name : {L"S235", L"S355", L"S460"})
+        node.insertLeaf(new VyTextEntry(name), false);
+    VyTreeLeaf* first = nullptr;
+    node.nextLeaf(first, 1);
+    first->setHidden(true);
+    VyListCtrlControl binder;
+    ASSERT_TRUE(binder.SubclassDlgItem(IDC_ELEMENTS, &dialog));
+    binder.linkTo(&dialog, IDC_ELEMENTS);
+    binder.addColumn(0, L"Name", 80);
+    binder.linkTo(&node, 2);
+    EXPECT_EQ(binder.GetHeaderCtrl()->GetItemCount(), 0) << "linking to a node clears the columns";
+    binder.addColumn(0, L"Name", 80);
+    binder.addColumn(1, L"More", 80);
+    binder.displayData();
+    EXPECT_EQ(binder.GetItemCount(), 2);
+    EXPECT_NE(binder.getEntry(0), nullptr);
+    binder.UnsubclassWindow();
+}
+
+TEST_F(Controls, ThePreviewDrawsTheSelectedIcon) {
+    CXListBox list;
+    list.init(IDC_LEAVES, &dialog);
+    list.addIcon(LoadIconW(nullptr, IDI_APPLICATION), L"Application");
+    CClientDC screen(nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, 32, 32);
+    const SelectedObject chosen(dc, bitmap);
+    CRect target(0, 0, 32, 32);
+    const auto differing = [&] {
+        int count = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                count += dc.GetPixel(x, y) != RGB(255, 0, 0);
+        return count;
+    };
+    list.drawPreview(&dc, &target, RGB(255, 0, 0));
+    EXPECT_EQ(differing(), 0) << "nothing selected: the background alone";
+    list.SetCurSel(0);
+    list.drawPreview(&dc, &target, RGB(255, 0, 0));
+    EXPECT_GT(differing(), 50);
+}
+
+TEST_F(Controls, RichEditRangesGetTheirFormat) {
+    CRichEditCtrl::className();
+    const HWND item = CreateWindowExW(0, RICHEDIT_CLASSW, L"HEA 200 beam", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 5,
+                                      120, 200, 40, dialog.m_hWnd, reinterpret_cast<HMENU>(2050), nullptr, nullptr);
+    ASSERT_NE(item, nullptr);
+    CXRichEdit edit;
+    edit.init(2050, &dialog);
+    edit.setTextFormat(0, 3, RGB(200, 0, 0), false, true, false);
+    edit.SetSel(1, 2);
+    CHARFORMATW format{};
+    edit.GetSelectionCharFormat(format);
+    EXPECT_TRUE(format.dwEffects & CFE_BOLD);
+    EXPECT_EQ(format.crTextColor, RGB(200, 0, 0));
+    long start = 0, end = 0;
+    edit.setTextFormat(0, 3, static_cast<COLORREF>(-1), true, false, false);
+    edit.GetSel(start, end);
+    EXPECT_EQ(start, end) << "the selection is removed afterwards";
 }

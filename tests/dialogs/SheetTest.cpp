@@ -169,6 +169,16 @@ TEST_F(Sheets, ADockBarLaysOutItsDialogAndKeepsItsPlace) {
     EXPECT_EQ(rect.top, record[0]);
     EXPECT_EQ(rect.left, record[1]);
 
+    // Floating and back: the content goes along.
+    bar.setFloating(true);
+    EXPECT_TRUE(bar.IsFloating());
+    EXPECT_TRUE(bar.GetStyle() & WS_CAPTION);
+    EXPECT_EQ(dialog.GetParent(), &bar);
+    bar.setFloating(false);
+    EXPECT_FALSE(bar.IsFloating());
+    EXPECT_TRUE(bar.GetStyle() & WS_CHILD);
+    EXPECT_EQ(dialog.GetParent(), &bar);
+
     bar.SendMessage(WM_SYSCOMMAND, SC_CLOSE);
     EXPECT_EQ(bar.closes, 1);
     bar.ShowWindow(SW_HIDE);
