@@ -1,6 +1,7 @@
 // Property sheets, their pages and the dock bar, on the test program's dialog resources.
 
 #include "dialogs/CXDockBar.h"
+#include "dialogs/DialogKeyboard.h"
 #include "host/services/HostFrame.h"
 #include "host/services/KeyedRecords.h"
 #include "tests/dialogs/Recorder.h"
@@ -186,7 +187,10 @@ TEST_F(Sheets, ADockBarLaysOutItsDialogAndKeepsItsPlace) {
     RizuriDA::setHostFrame(nullptr);
 }
 
-TEST_F(Sheets, OpeningAndClosingLeavesNothingBehind) {
+// Hundreds of windows need the plain heap to finish in good time.
+class BigWindowChurn : public HostTest {};
+
+TEST_F(BigWindowChurn, OpeningAndClosingLeavesNothingBehind) {
     const auto windowsOfThread = [] {
         int count = 0;
         EnumThreadWindows(
@@ -198,9 +202,19 @@ TEST_F(Sheets, OpeningAndClosingLeavesNothingBehind) {
             reinterpret_cast<LPARAM>(&count));
         return count;
     };
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, L"Host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400), nullptr, 0));
+    RizuriDA::setHostFrame(&frame);
     const int windows = windowsOfThread();
     const DWORD gdiObjects = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
     for (int round = 0; round < 200; ++round) {
+        {
+            RecordingDialog embedded(IDD_PAGE_ONE);
+            EmbeddingBar bar(&embedded);
+            ASSERT_TRUE(bar.CreateControlBar(L"Bar", nullptr, round % 2 == 1, CRect(0, 0, 200, 200)));
+            embedded.DestroyWindow();
+            bar.DestroyWindow();
+        }
         RecordingDialog dialog;
         ASSERT_TRUE(dialog.Create(nullptr, false));
         dialog.ShowWindow(SW_SHOW);
@@ -214,4 +228,6 @@ TEST_F(Sheets, OpeningAndClosingLeavesNothingBehind) {
     }
     EXPECT_EQ(windowsOfThread(), windows);
     EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdiObjects + 5);
+    EXPECT_EQ(DialogKeyboard::activeDialogHook(), nullptr);
+    RizuriDA::setHostFrame(nullptr);
 }
