@@ -407,8 +407,8 @@ TEST_F(Controls, ThePreviewDrawsTheSelectedIcon) {
 
 TEST_F(Controls, RichEditRangesGetTheirFormat) {
     CRichEditCtrl::className();
-    const HWND item = CreateWindowExW(0, RICHEDIT_CLASSW, L"HEA 200 beam", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 5,
-                                      120, 200, 40, dialog.m_hWnd, reinterpret_cast<HMENU>(2050), nullptr, nullptr);
+    const HWND item = CreateWindowExW(0, RICHEDIT_CLASSW, L"HEA 200 beam", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 5, 120,
+                                      200, 40, dialog.m_hWnd, reinterpret_cast<HMENU>(2050), nullptr, nullptr);
     ASSERT_NE(item, nullptr);
     CXRichEdit edit;
     edit.init(2050, &dialog);
