@@ -8,6 +8,11 @@
 
 namespace RizuriDA {
 
+/// The point halfway between two points.
+inline VyCALGePoint2d vector_split(const VyCALGePoint2d& a, const VyCALGePoint2d& b) {
+    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
 /// A crossing found on an outline.
 class Vy_Point {
 public:

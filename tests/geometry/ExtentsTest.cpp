@@ -407,3 +407,65 @@ TEST_P(RectangleOverlap, AgreesWithIntervalsOverAGridOfPlacements) {
 
 INSTANTIATE_TEST_SUITE_P(UprightAndTurned, RectangleOverlap,
                          testing::Combine(testing::Values(1.0, 25.4), testing::Values(0.0, 0.6, Pi / 2)));
+
+TEST_F(Extents, RegionExtentsNotchEachCornerAndDropInModeTwo) {
+    const struct {
+        Vy_RectAngle attached;
+        int index;
+        VyCALGePoint3d region;
+        Vy_RectAngle grown;
+    } corners[] = {
+        {box(5, -5, 15, 3), 0, {5, 0, 0}, box(0, -5, 15, 10)},
+        {box(-10, -5, 5, 3), 1, {5, 0, 0}, box(-10, -5, 10, 10)},
+        {box(-5, 7, 5, 15), 2, {5, 10, 0}, box(-5, 0, 10, 15)},
+        {box(5, 7, 15, 15), 3, {5, 10, 0}, box(0, 0, 15, 15)},
+    };
+    for (const auto& c : corners) {
+        VyRegionExtents extents;
+        Vy_RectAngle square = box(0, 0, 10, 10), attached = c.attached;
+        extents.setFrom(square);
+        extents.addRegion(attached, c.index);
+        VyCALGePoint3d region;
+        int index = -1;
+        extents.getRegion(region, index);
+        EXPECT_EQ(index, c.index);
+        EXPECT_EQ(region, c.region) << c.index;
+        EXPECT_EQ(boundingBoxOf(extents), c.grown) << c.index;
+    }
+
+    auto notched = [](int mode, VyPosition position) {
+        VyRegionExtents extents;
+        Vy_RectAngle square = box(0, 0, 10, 10), attached = box(-10, -5, 5, 3);
+        extents.setFrom(square);
+        extents.addRegion(attached, 1);
+        extents.setMode(mode, position);
+        return extents;
+    };
+    VyCALGePoint3d region;
+    int index = -1;
+    VyRegionExtents across = notched(2, posHorizontal);
+    across.add(VyCALGePoint3d(12, -3, 0));
+    EXPECT_EQ(across.getState(), checkDropped);
+    VyRegionExtents deep = notched(2, posVertical);
+    deep.add(VyCALGePoint3d(7, -3, 0)); // inside the notch: only its depth follows the point
+    deep.getRegion(region, index);
+    EXPECT_EQ(region, VyCALGePoint3d(5, -3, 0));
+    deep.add(VyCALGePoint3d(12, -4, 0)); // beside the notch, within its depth
+    deep.getRegion(region, index);
+    EXPECT_EQ(region, VyCALGePoint3d(5, -4, 0));
+    EXPECT_EQ(deep.getState(), checkNone);
+    VyRegionExtents turnedOver = notched(1, posVertical);
+    turnedOver.add(VyCALGePoint3d(7, -9, 0)); // past the notch's depth: it moves to the neighbouring corner
+    turnedOver.getRegion(region, index);
+    EXPECT_EQ(region, VyCALGePoint3d(5, -5, 0));
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(turnedOver.getState(), checkFlipped);
+
+    // A rectangle whose corner lies in the wrong half makes no notch and changes nothing.
+    VyRegionExtents refused;
+    Vy_RectAngle square = box(0, 0, 10, 10), high = box(2, 6, 4, 8);
+    refused.setFrom(square);
+    refused.addRegion(high, 1);
+    EXPECT_FALSE(refused.hasRegion());
+    EXPECT_EQ(boundingBoxOf(refused), square);
+}

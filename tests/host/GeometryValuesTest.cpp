@@ -120,6 +120,7 @@ TEST_F(GeometryValues, OutlinesListTheirCrossingsAndExtents) {
     ASSERT_TRUE(outline.extents(low, high));
     EXPECT_EQ(low, VyCALGePoint2d(0, 0));
     EXPECT_EQ(high, VyCALGePoint2d(21, 21));
+    EXPECT_EQ(vector_split(low, high), VyCALGePoint2d(10.5, 10.5));
 
     Vy_PointList crossings;
     EXPECT_EQ(outline.computeIntersectionPoints({5, 20, 0}, {5, -5, 0}, crossings, 0.001, true), 2);
