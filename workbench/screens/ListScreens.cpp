@@ -1,0 +1,113 @@
+// The image combo box and image list box, the list-grid, the cell list and the editable report lists, filled with
+// the sample steel.
+
+#include "dialogs/controls/CIconComboBox.h"
+#include "dialogs/controls/CIconListBox.h"
+#include "workbench/SampleData.h"
+#include "workbench/Screens.h"
+
+#include <array>
+
+namespace {
+
+/// A top-level window of the workbench that holds the controls of one screen.
+class ScreenWindow : public CWnd {
+public:
+    bool create(CWnd& host, const wchar_t* title, int width, int height) {
+        return CreateEx(WS_EX_DLGMODALFRAME, nullptr, title, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+                        CRect(40, 60, 40 + width, 60 + height), &host, 0);
+    }
+    static CFont* font() { return CFont::FromHandle(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))); }
+};
+
+template <class Window>
+std::unique_ptr<CWnd> openScreen(CWnd& host, const wchar_t* title, int width, int height) {
+    auto window = std::make_unique<Window>();
+    if (window->create(host, title, width, height)) {
+        window->fill();
+        window->ShowWindow(SW_SHOW);
+    }
+    return window;
+}
+
+/// The outline of a section kind, drawn in its own colour: I, U, L, a plate and a tube.
+std::unique_ptr<CBitmap> sectionPicture(int kind, int size) {
+    static constexpr std::array<COLORREF, 5> colours{RGB(200, 30, 30), RGB(30, 110, 200), RGB(20, 150, 60),
+                                                     RGB(200, 140, 0), RGB(120, 40, 160)};
+    auto bitmap = std::make_unique<CBitmap>();
+    CClientDC screen(nullptr);
+    bitmap->CreateCompatibleBitmap(&screen, size, size);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    const SelectedObject selected(dc, *bitmap);
+    dc.FillSolidRect(0, 0, size, size, RGB(255, 255, 255));
+    const COLORREF colour = colours[static_cast<size_t>(kind) % colours.size()];
+    const int s = size, t = std::max(2, size / 6);
+    switch (kind % 5) {
+    case 0:
+        dc.FillSolidRect(2, 1, s - 4, t, colour);
+        dc.FillSolidRect(2, s - 3 - t, s - 4, t, colour);
+        dc.FillSolidRect(s / 2 - t / 2, 1, t, s - 4, colour);
+        break;
+    case 1:
+        dc.FillSolidRect(3, 1, s - 6, t, colour);
+        dc.FillSolidRect(3, s - 1 - t, s - 6, t, colour);
+        dc.FillSolidRect(3, 1, t, s - 2, colour);
+        break;
+    case 2:
+        dc.FillSolidRect(3, 1, t, s - 3, colour);
+        dc.FillSolidRect(3, s - 2 - t, s - 5, t, colour);
+        break;
+    case 3: dc.FillSolidRect(1, s / 2 - t, s - 2, 2 * t, colour); break;
+    default: {
+        CBrush brush(colour);
+        const SelectedObject fill(dc, brush);
+        dc.Ellipse(2, 2, s - 2, s - 2);
+        dc.FillSolidRect(s / 2 - t, s / 2 - t, 2 * t, 2 * t, RGB(255, 255, 255));
+    }
+    }
+    return bitmap;
+}
+
+constexpr std::array<const wchar_t*, 5> SectionKinds{L"I section", L"Channel", L"Angle", L"Flat plate", L"Tube"};
+
+class ImageBoxesWindow : public ScreenWindow {
+public:
+    void fill() {
+        const DWORD child = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
+        m_combo.Create(child | WS_VSCROLL, CRect(10, 10, 230, 200), this, 1);
+        m_checked.Create(child | WS_VSCROLL, CRect(10, 44, 230, 240), this, 2);
+        m_list.CreateEx(WS_EX_CLIENTEDGE, L"LISTBOX", nullptr,
+                        child | WS_VSCROLL | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS | LBS_NOTIFY,
+                        CRect(250, 10, 470, 200), this, 3);
+        for (CWnd* control : std::initializer_list<CWnd*>{&m_combo, &m_checked, &m_list})
+            control->SetFont(font());
+        m_combo.initImageList(16, 16, 0, 8);
+        m_checked.initImageList(16, 16, 0, 8);
+        m_checked.EnableCheckBox(true);
+        m_list.initImageList(16, 16, 0, 8);
+        m_list.EnableCheckBox(true);
+        for (int kind = 0; kind < static_cast<int>(SectionKinds.size()); ++kind) {
+            m_pictures.push_back(sectionPicture(kind, 16));
+            m_combo.InsertString(kind, SectionKinds[static_cast<size_t>(kind)], m_pictures.back().get());
+            m_checked.InsertString(kind, SectionKinds[static_cast<size_t>(kind)], m_pictures.back().get());
+            m_list.InsertString(kind, SectionKinds[static_cast<size_t>(kind)], m_pictures.back().get());
+        }
+        m_combo.SetCurSel(0);
+        m_checked.SetCheck(1, 1);
+        m_checked.SetCurSel(1);
+        m_list.SetCheck(0, true);
+        m_list.SetCheck(3, true);
+        m_list.SetCurSel(2);
+    }
+
+private:
+    std::vector<std::unique_ptr<CBitmap>> m_pictures;
+    CIconComboBox m_combo, m_checked;
+    CIconListBox m_list;
+};
+
+} // namespace
+
+WORKBENCH_SCREEN(L"Lists/Image boxes",
+                 [](CWnd& host) { return openScreen<ImageBoxesWindow>(host, L"Image combo and list boxes", 490, 250); })
