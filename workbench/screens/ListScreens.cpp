@@ -3,6 +3,9 @@
 
 #include "dialogs/controls/CIconComboBox.h"
 #include "dialogs/controls/CIconListBox.h"
+#include "lists/CCellListCtrl.h"
+#include "lists/CMyListCtrl.h"
+#include "lists/MyListCtrl.h"
 #include "workbench/SampleData.h"
 #include "workbench/Screens.h"
 
@@ -107,7 +110,85 @@ private:
     CIconListBox m_list;
 };
 
+class CellListWindow : public ScreenWindow {
+public:
+    void fill() {
+        m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL,
+                      CRect(10, 10, 530, 250), this, 1);
+        m_list.SetFont(font());
+        m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+        m_list.InsertColumn(0, L"Section", LVCFMT_LEFT, 110);
+        m_list.InsertColumn(1, L"Use", LVCFMT_LEFT, 90);
+        m_list.InsertColumn(2, L"Material", LVCFMT_LEFT, 140);
+        m_list.InsertColumn(3, L"Weight", LVCFMT_RIGHT, 80);
+        m_list.InsertColumn(4, L"", LVCFMT_LEFT, 80);
+        for (const SampleMaterial& material : sampleMaterials())
+            m_materials.Add(material.name);
+        int row = 0;
+        for (const SampleSection& section : sampleSections()) {
+            m_list.InsertItem(row, section.name);
+            m_list.SetCheckbox(row, 1, row % 3 == 0 ? 1 : 0);
+            m_list.SetItemText(row, 1, row % 3 == 0 ? L"main" : L"spare");
+            m_list.SetComboBox(row, 2, TRUE, &m_materials, 6, row % m_materials.GetSize());
+            m_list.SetItemText(row, 3, CString::formatted(L"%.1f kg/m", section.weight));
+            m_list.SetItemText(row, 4, L"Details");
+            m_list.SetButton(row, 4, 0);
+            m_list.SetItemToolTipText(row, 0, CString(L"Section ") + section.name);
+            ++row;
+        }
+        m_list.EnableEditing(-1, 0, TRUE);
+        m_list.SetItemBkColor(-1, 3, RGB(255, 250, 220), false);
+        m_list.SetBold(1, 0, TRUE);
+        m_list.SetEnabled(3, -1, FALSE);
+        m_list.SetCurSel(2);
+    }
+
+private:
+    CStringArray m_materials;
+    CCellListCtrl m_list;
+};
+
+class ReportListsWindow : public ScreenWindow {
+public:
+    void fill() {
+        m_follower.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_SINGLESEL, CRect(10, 10, 230, 250), this, 1);
+        m_edited.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SINGLESEL, CRect(240, 10, 560, 250), this,
+                        2);
+        for (CWnd* control : std::initializer_list<CWnd*>{&m_follower, &m_edited})
+            control->SetFont(font());
+        m_follower.InsertColumn(0, L"Material", LVCFMT_LEFT, 200);
+        int row = 0;
+        for (const SampleMaterial& material : sampleMaterials())
+            m_follower.InsertItem(row++, material.name);
+        m_follower.m_rowCount = row;
+        m_follower.SetCurSel(1, 0);
+        m_edited.InsertColumn(0, L"Mark", LVCFMT_LEFT, 80);
+        m_edited.InsertColumn(1, L"Height", LVCFMT_RIGHT, 80);
+        m_edited.InsertColumn(2, L"Note", LVCFMT_LEFT, 150);
+        row = 0;
+        for (const SampleSection& section : sampleSections()) {
+            m_edited.InsertItem(row, section.name);
+            m_edited.SetItemText(row, 1, CString::formatted(L"%.0f", section.height));
+            m_edited.SetItemText(row, 2, row % 2 ? L"-" : L"checked");
+            ++row;
+        }
+        m_edited.SetEmptyStringValue(L"-");
+        m_edited.EnableEditing(-1);
+        m_edited.SetCurSel(0);
+    }
+
+private:
+    MyListCtrl m_follower;
+    CMyListCtrl m_edited;
+};
+
 } // namespace
+
+WORKBENCH_SCREEN(L"Lists/Cell list",
+                 [](CWnd& host) { return openScreen<CellListWindow>(host, L"Cell list", 540, 260); })
+
+WORKBENCH_SCREEN(L"Lists/Report lists",
+                 [](CWnd& host) { return openScreen<ReportListsWindow>(host, L"Editable report lists", 570, 260); })
 
 WORKBENCH_SCREEN(L"Lists/Image boxes",
                  [](CWnd& host) { return openScreen<ImageBoxesWindow>(host, L"Image combo and list boxes", 490, 250); })

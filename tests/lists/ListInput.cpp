@@ -1,0 +1,74 @@
+#include "tests/lists/ListInput.h"
+
+namespace {
+
+void sendMouse(DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+}
+
+void moveTo(HWND window, CPoint client) {
+    ::ClientToScreen(window, &client);
+    SetCursorPos(client.x, client.y);
+    pumpFor(0);
+}
+
+} // namespace
+
+void pumpFor(int milliseconds) {
+    const DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
+    do {
+        MSG message{};
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (AfxPreTranslateMessage(&message))
+                continue;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        if (milliseconds > 0)
+            Sleep(5);
+    } while (static_cast<int>(end - GetTickCount()) > 0);
+}
+
+void pressAt(HWND window, CPoint client) {
+    moveTo(window, client);
+    sendMouse(MOUSEEVENTF_LEFTDOWN);
+    pumpFor(20);
+}
+
+void releaseButton() {
+    sendMouse(MOUSEEVENTF_LEFTUP);
+    pumpFor(20);
+}
+
+void clickAt(HWND window, CPoint client, bool doubleClick) {
+    pressAt(window, client);
+    releaseButton();
+    if (doubleClick) {
+        pressAt(window, client);
+        releaseButton();
+    }
+}
+
+void pressKey(WORD key) {
+    INPUT inputs[2]{};
+    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = inputs[1].ki.wVk = key;
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, inputs, sizeof inputs[0]);
+    pumpFor(20);
+}
+
+void typeText(const wchar_t* text) {
+    for (; *text; ++text) {
+        INPUT inputs[2]{};
+        inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+        inputs[0].ki.wScan = inputs[1].ki.wScan = *text;
+        inputs[0].ki.dwFlags = KEYEVENTF_UNICODE;
+        inputs[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+        SendInput(2, inputs, sizeof inputs[0]);
+    }
+    pumpFor(20);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Real mouse and keyboard input for the list tests, and a pump that runs the library's message translation.
+
+#include "platform/windows/CWnd.h"
+
+/// Dispatches waiting messages (with translation by the windows' objects) for at least `milliseconds`.
+void pumpFor(int milliseconds);
+/// Moves the cursor onto the client point of the window and presses and releases the left button there.
+void clickAt(HWND window, CPoint client, bool doubleClick = false);
+/// Presses the left button there without releasing it.
+void pressAt(HWND window, CPoint client);
+void releaseButton();
+/// Presses and releases a key on the window that has the focus.
+void pressKey(WORD key);
+/// Types the text on the window that has the focus.
+void typeText(const wchar_t* text);
