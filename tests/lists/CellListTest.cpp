@@ -20,6 +20,7 @@ public:
 };
 
 struct CellList : HostTest {
+    ParkedCursor parked;
     RecordingParent parent{520, 260};
     TestCellList list;
     CStringArray kinds{L"Plate", L"Angle", L"Channel", L"Tube"};

@@ -14,3 +14,8 @@ void releaseButton();
 void pressKey(WORD key);
 /// Types the text on the window that has the focus.
 void typeText(const wchar_t* text);
+
+/// Puts the cursor in the screen's far corner when it ends, so that no later window of the prefix opens under it.
+struct ParkedCursor {
+    ~ParkedCursor() { SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1); }
+};

@@ -24,6 +24,7 @@ public:
 
 /// A parent with an edited list of four rows.
 struct ReportWindows {
+    ParkedCursor parked;
     RecordingParent parent{420, 220};
     TestEditList list;
     std::vector<std::pair<CString, CPoint>> committed;
@@ -63,6 +64,7 @@ struct EditList : HostTest, ReportWindows {};
 } // namespace
 
 TEST(RowFollower, KeysMoveTheCurrentRowWithinTheCountAndCallBack) {
+    const ParkedCursor parked;
     RecordingParent parent;
     MyListCtrl list;
     ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 300, 300), &parent, 3));
