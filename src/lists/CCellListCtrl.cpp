@@ -702,25 +702,10 @@ BOOL CCellListCtrl::OnToolTipText(UINT, NMHDR* header, LRESULT* result) {
 }
 
 void CCellListCtrl::relayToolTip(const MSG& message) {
-    if (!m_toolTip.m_hWnd) {
-        m_toolTip.Create(this, TTS_ALWAYSTIP);
-        m_toolTip.SetMaxTipWidth(400);
-    }
     TTTOOLINFOW info{};
     info.cbSize = sizeof info;
     const INT_PTR id = OnToolHitTest(CPoint(message.lParam), &info);
-    if (id != m_toolId) {
-        TTTOOLINFOW old{};
-        old.cbSize = sizeof old;
-        old.hwnd = m_hWnd;
-        old.uId = static_cast<UINT_PTR>(m_toolId);
-        m_toolTip.SendMessage(TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&old));
-        m_toolId = id;
-        if (id != -1)
-            m_toolTip.AddTool(&info);
-    }
-    MSG relayed = message;
-    m_toolTip.RelayEvent(&relayed);
+    m_toolTip.relay(*this, message, id, info);
 }
 
 void CCellListCtrl::OnMouseMove(UINT, CPoint) {

@@ -5,6 +5,7 @@
 
 #include "lists/CxItemData.h"
 #include "lists/ListCellMessages.h"
+#include "lists/ListToolTip.h"
 #include "platform/windows/CommonControls.h"
 
 #include <memory>
@@ -145,8 +146,7 @@ protected:
 
 private:
     int m_editRow = -1, m_editCol = -1;
-    CToolTipCtrl m_toolTip;
-    INT_PTR m_toolId = -1;
+    ListToolTip m_toolTip;
 
     CxItemRow* recordsOf(int row) const;
     CxItemData* cellOf(int row, int col) const;

@@ -2,8 +2,10 @@
 // the sample steel.
 
 #include "dialogs/controls/CIconComboBox.h"
+#include "dialogs/controls/CIconComboxBitmapHelper.h"
 #include "dialogs/controls/CIconListBox.h"
 #include "lists/CCellListCtrl.h"
+#include "lists/CListGridCtrl.h"
 #include "lists/CMyListCtrl.h"
 #include "lists/MyListCtrl.h"
 #include "workbench/SampleData.h"
@@ -182,7 +184,60 @@ private:
     CMyListCtrl m_edited;
 };
 
+/// Two list-grids, the second following the first's column menu and horizontal scrolling.
+class ListGridWindow : public ScreenWindow {
+public:
+    void fill() {
+        int top = 10;
+        for (CListGridCtrl* list : {&m_members, &m_spares}) {
+            list->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SINGLESEL, CRect(10, top, 590, top + 170),
+                         this, static_cast<UINT>(top));
+            list->SetFont(font());
+            fillList(*list, top == 10 ? 0 : 4);
+            top += 180;
+        }
+        m_members.m_pLinkedList = &m_spares;
+        m_spares.m_pLinkedList = &m_members;
+        m_members.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    }
+
+private:
+    void fillList(CListGridCtrl& list, int first) {
+        list.InsertHiddenLabelColumn();
+        list.InsertColumnTrait(1, L"Section", LVCFMT_LEFT, 110, -1, new CGridColumnTraitEdit);
+        auto* const materials = new CGridColumnTraitCombo;
+        std::vector<CString> names;
+        for (const SampleMaterial& material : sampleMaterials())
+            names.push_back(material.name);
+        materials->AddItems(names);
+        list.InsertColumnTrait(2, L"Material", LVCFMT_LEFT, 100, -1, materials);
+        auto* const shapes = new CGridColumnTraitIconCombo;
+        auto* const pictures = new CIconComboxBitmapHelper;
+        for (int kind = 0; kind < static_cast<int>(SectionKinds.size()); ++kind)
+            pictures->addListData(sectionPicture(kind, 16), SectionKinds[static_cast<size_t>(kind)]);
+        shapes->SetTextAndBitmapData(pictures);
+        list.InsertColumnTrait(3, L"Shape", LVCFMT_LEFT, 110, -1, shapes);
+        list.InsertColumnTrait(4, L"Main", LVCFMT_CENTER, 60, -1, new CGridColumnTraitCheckbox);
+        list.InsertColumnTrait(5, L"Weight", LVCFMT_RIGHT, 90, -1, new CGridColumnTraitText);
+        const auto sections = sampleSections();
+        for (int row = 0; row < 5 && first + row < static_cast<int>(sections.size()); ++row) {
+            const SampleSection& section = sections[static_cast<size_t>(first + row)];
+            list.InsertItem(row, L"");
+            list.SetItemText(row, 1, section.name);
+            list.SetItemText(row, 2, names[static_cast<size_t>(row) % names.size()]);
+            list.SetItemText(row, 3, SectionKinds[static_cast<size_t>(row) % SectionKinds.size()]);
+            list.SetItemText(row, 4, row % 2 ? L"False" : L"True");
+            list.SetItemText(row, 5, CString::formatted(L"%.1f kg/m", section.weight));
+        }
+    }
+
+    CListGridCtrl m_members, m_spares;
+};
+
 } // namespace
+
+WORKBENCH_SCREEN(L"Lists/List-grids",
+                 [](CWnd& host) { return openScreen<ListGridWindow>(host, L"Linked list-grids", 600, 370); })
 
 WORKBENCH_SCREEN(L"Lists/Cell list",
                  [](CWnd& host) { return openScreen<CellListWindow>(host, L"Cell list", 540, 260); })

@@ -2,6 +2,7 @@
 // pictures they draw.
 
 #include "dialogs/controls/CIconComboBox.h"
+#include "dialogs/controls/CIconComboxBitmapHelper.h"
 #include "dialogs/controls/CIconListBox.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/RecordingParent.h"
@@ -220,4 +221,25 @@ TEST_F(IconBoxes, ClosedFieldShowsSmallPicturesOnlyAndTheStyleDecides) {
         const COLORREF atPicture = pixelAt(box.combo, info.rcItem.left + 6, info.rcItem.top + 3);
         EXPECT_EQ(atPicture == RGB(255, 0, 0), c.pictureInField);
     }
+}
+
+TEST_F(IconBoxes, TheHelperFillsTheBoxAlsoWhenItsFirstPictureIsMissing) {
+    Combo box;
+    box.combo.InsertString(-1, L"old");
+    CIconComboxBitmapHelper pictures;
+    pictures.addListData(L"no such picture.bmp", L"missing");
+    pictures.addListData(solidBitmap(24, 24, RGB(0, 0, 255)), L"blue");
+    EXPECT_EQ(pictures.getSize(), 2);
+    pictures.putDataTo(box.combo, 1, true);
+    EXPECT_EQ(box.combo.GetCount(), 2) << "emptied first";
+    EXPECT_EQ(box.combo.GetLBText(0), CString(L"missing"));
+    EXPECT_EQ(box.combo.GetCurSel(), 1);
+    int cx = 0, cy = 0;
+    box.combo.GetImageList()->GetIconSize(cx, cy);
+    EXPECT_EQ(CSize(cx, cy), CSize(24, 24)) << "the size of the first picture there is";
+    EXPECT_EQ(box.combo.GetImageList()->GetImageCount(), 2) << "the check mark stands in for the missing one";
+
+    CIconComboxBitmapHelper empty;
+    empty.putDataTo(box.combo, 0, true);
+    EXPECT_EQ(box.combo.GetCount(), 0);
 }
