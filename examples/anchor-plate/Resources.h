@@ -1,0 +1,6 @@
+#pragma once
+
+#define IDD_ANCHOR_PLATE 2000
+#define IDC_ANCHOR_THICKNESS 2001
+#define IDC_ANCHOR_WIDTH 2002
+#define IDC_ANCHOR_COUNT 2003
