@@ -1,6 +1,7 @@
 #include "dialogs/frame/CXFrameDialog.h"
 
 #include "dialogs/frame/FrameCalculator.h"
+#include "dialogs/frame/FrameProtocol.h"
 #include "host/services/Help.h"
 #include "host/services/HostFrame.h"
 #include "host/services/Vy_Global.h"
@@ -9,13 +10,6 @@
 using namespace RizuriDA;
 
 IMPLEMENT_DYNAMIC(CXFrameDialog, CXDialog)
-
-namespace {
-
-/// The help command of the host's menus.
-constexpr UINT HelpCommand = 0xE146;
-
-} // namespace
 
 CXFrameDialog::CXFrameDialog(int templateId) : CXDialog(templateId, CString()) {
     linkMixins();
@@ -32,77 +26,11 @@ CXFrameDialog::CXFrameDialog() {
 CXFrameDialog::~CXFrameDialog() = default;
 
 void CXFrameDialog::linkMixins() {
-    CXFrameExtension::linkTo(this);
-    CXLogicalLinkExtension::linkTo(this);
-    m_helpItem = get_help_item();
+    FrameProtocol::linkMixins(*this);
 }
 
-#define VY_USER_EVENT(n)                                                                                               \
-    LRESULT CXFrameDialog::OnUserEvent##n(WPARAM, LPARAM) {                                                            \
-        vyCAL_printf(L"\n OnUserEvent should be overriden \n");                                                        \
-        return 0;                                                                                                      \
-    }
-VY_USER_EVENT(1)
-VY_USER_EVENT(2)
-VY_USER_EVENT(3)
-VY_USER_EVENT(4)
-VY_USER_EVENT(5)
-VY_USER_EVENT(6)
-VY_USER_EVENT(7)
-VY_USER_EVENT(8)
-VY_USER_EVENT(9)
-VY_USER_EVENT(10)
-#undef VY_USER_EVENT
-
-void CXFrameDialog::OnFrameOk() {
-    if (getReentranceBlocker())
-        return;
-    closeSubs();
-    getDialog();
-    closeDialog(true);
-}
-
-void CXFrameDialog::OnFrameCancel() {
-    if (getReentranceBlocker())
-        return;
-    closeDialog(false);
-}
-
-void CXFrameDialog::OnFrameHelp() {
-    call_help(m_helpItem);
-}
-
-void CXFrameDialog::OnFrameUpdate() {
-    if (!getReentranceBlocker())
-        updateSelected();
-}
-
-void CXFrameDialog::OnFrameTemplate() {
-    if (!getReentranceBlocker())
-        editTemplates();
-}
-
-void CXFrameDialog::OnFrameFactory() {
-    if (!getReentranceBlocker())
-        resetToFactory();
-}
-
-void CXFrameDialog::OnFrameClone() {
-    if (!getReentranceBlocker())
-        pickClone();
-}
-
-void CXFrameDialog::OnFrameBitmap() {
-    bitmapSelected();
-}
-
-void CXFrameDialog::OnFrameRollover() {
-    rolloverSelected();
-}
-
-void CXFrameDialog::OnFrameFavorite() {
-    selectFavorite();
-}
+VY_FRAME_USER_EVENT_HANDLERS(CXFrameDialog, vyCAL_printf(L"\n OnUserEvent should be overriden \n"))
+VY_FRAME_COMMAND_HANDLERS(CXFrameDialog)
 
 void CXFrameDialog::selectFavorite() {
     loadFavorite();
@@ -125,29 +53,12 @@ void CXFrameDialog::updateExtensions() {
 }
 
 void CXFrameDialog::initExtensions() {
-    initBitmapExtensions();
-    fillFavoriteList();
-    updateFavoriteExtensions(true);
+    FrameProtocol::initStrip(*this);
     m_hotControls.initAll();
 }
 
 void CXFrameDialog::closeDialog(bool ok) {
-    // Whatever asks for it, a frame that is still applying a parameter must not go away under it.
-    if (getReentranceBlocker())
-        return;
-    if (!ok && isDataChanged())
-        restoreInitialSettings();
-    shutDownData(ok);
-    if (m_endDialogCallback) {
-        m_endDialogCallback(ok);
-        return;
-    }
-    if (isModal()) {
-        modalExit(ok);
-        return;
-    }
-    DestroyWindow();
-    delete this;
+    FrameProtocol::closeDialog(*this, ok);
 }
 
 void CXFrameDialog::show(bool visible) {
@@ -202,34 +113,18 @@ void CXFrameDialog::OnCancel() {
 }
 
 void CXFrameDialog::OnSysCommand(UINT command, LPARAM lParam) {
-    if ((command & 0xFFF0) == SC_CLOSE && getReentranceBlocker())
+    if (FrameProtocol::refusesClose(*this, command))
         return;
     CXDialog::OnSysCommand(command, lParam);
 }
 
 BOOL CXFrameDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (getReentranceBlocker())
-        return CXDialog::OnCommand(wParam, lParam);
-    const UINT id = LOWORD(wParam);
-    if (id == HelpCommand)
-        call_help(m_helpItem);
-    if (lParam != 0 && HIWORD(wParam) == BN_CLICKED) {
-        if (VyUserControl* control = getUserControl(static_cast<int>(id), SearchById)) {
-            userControlSelected(control->index);
-            if (control->callback)
-                control->callback();
-            return TRUE;
-        }
-    }
-    return CXDialog::OnCommand(wParam, lParam);
+    return FrameProtocol::command(*this, wParam, lParam) || CXDialog::OnCommand(wParam, lParam);
 }
 
-void CXFrameDialog::OnActivate(UINT state, CWnd* other, bool minimized) {
+void CXFrameDialog::OnActivate(UINT state, CWnd*, bool) {
     Default();
-    (void)other;
-    (void)minimized;
-    if (state == WA_CLICKACTIVE)
-        refreshLinkFromModel();
+    FrameProtocol::activated(*this, state);
 }
 
 void CXFrameDialog::OnTimer(UINT_PTR) {
@@ -237,8 +132,7 @@ void CXFrameDialog::OnTimer(UINT_PTR) {
 }
 
 void CXFrameDialog::OnPaint() {
-    CPaintDC dc(this);
-    draw(dc);
+    FrameProtocol::paint(*this);
 }
 
 void CXFrameDialog::OnLButtonDown(UINT, CPoint point) {
@@ -263,52 +157,16 @@ HBRUSH CXFrameDialog::OnCtlColor(CDC* dc, CWnd* window, UINT kind) {
 }
 
 BEGIN_MESSAGE_MAP(CXFrameDialog, CXDialog)
-    ON_BN_CLICKED(FrameOkButton, &CXFrameDialog::OnFrameOk)
-    ON_BN_CLICKED(FrameCancelButton, &CXFrameDialog::OnFrameCancel)
-    ON_BN_CLICKED(FrameHelpButton, &CXFrameDialog::OnFrameHelp)
-    ON_BN_CLICKED(FrameTemplateButton, &CXFrameDialog::OnFrameTemplate)
-    ON_BN_CLICKED(FrameCloneButton, &CXFrameDialog::OnFrameClone)
-    ON_BN_CLICKED(FrameBitmapButton, &CXFrameDialog::OnFrameBitmap)
-    ON_BN_CLICKED(FrameRolloverButton, &CXFrameDialog::OnFrameRollover)
-    ON_BN_CLICKED(FrameUpdateButton, &CXFrameDialog::OnFrameUpdate)
-    ON_BN_CLICKED(FrameFactoryButton, &CXFrameDialog::OnFrameFactory)
-    ON_CBN_SELCHANGE(FrameFavoritesCombo, &CXFrameDialog::OnFrameFavorite)
-    ON_MESSAGE(WM_USER + 201, &CXFrameDialog::OnUserEvent1)
-    ON_MESSAGE(WM_USER + 202, &CXFrameDialog::OnUserEvent2)
-    ON_MESSAGE(WM_USER + 203, &CXFrameDialog::OnUserEvent3)
-    ON_MESSAGE(WM_USER + 204, &CXFrameDialog::OnUserEvent4)
-    ON_MESSAGE(WM_USER + 205, &CXFrameDialog::OnUserEvent5)
-    ON_MESSAGE(WM_USER + 206, &CXFrameDialog::OnUserEvent6)
-    ON_MESSAGE(WM_USER + 207, &CXFrameDialog::OnUserEvent7)
-    ON_MESSAGE(WM_USER + 208, &CXFrameDialog::OnUserEvent8)
-    ON_MESSAGE(WM_USER + 209, &CXFrameDialog::OnUserEvent9)
-    ON_MESSAGE(WM_USER + 210, &CXFrameDialog::OnUserEvent10)
+    VY_FRAME_MESSAGES(CXFrameDialog)
     ON_MESSAGE(WM_HOTCONTROL_FOCUS, &CXFrameDialog::OnWbUserMode)
     ON_MESSAGE(WM_HOTCONTROL_ACTION, &CXFrameDialog::OnWbPickEdit)
     ON_WM_CTLCOLOR()
-    ON_WM_SYSCOMMAND()
-    ON_WM_ACTIVATE()
-    ON_WM_TIMER()
-    ON_WM_PAINT()
-    ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 void destroyFrameDialog(CXFrameDialog*& frame) {
-    if (!frame)
-        return;
-    frame->close();
-    frame->DestroyWindow();
-    delete frame;
-    frame = nullptr;
+    FrameProtocol::destroy(frame);
 }
 
 void closeFrameDialog(CXFrameDialog*& frame, Nalu::DialogCloseAction action) {
-    if (!frame)
-        return;
-    switch (action) {
-    case Nalu::CloseWithOk: frame->closeDialog(true); break;
-    case Nalu::CloseWithCancel: frame->closeDialog(false); break;
-    case Nalu::CloseAndDestroy: destroyFrameDialog(frame); break;
-    default: break;
-    }
+    FrameProtocol::close(frame, action);
 }

@@ -1,6 +1,7 @@
 #include "dialogs/frame/CXFramePage.h"
 
 #include "dialogs/frame/CXFrameSheet.h"
+#include "dialogs/frame/FrameProtocol.h"
 #include "dialogs/frame/VyBitmapControl.h"
 #include "host/services/Vy_Global.h"
 #include "platform/core/Scoped.h"
@@ -22,43 +23,22 @@ void CXFramePage::monitorSelected(int, int, int) {}
 
 void CXFramePage::updateMonitor(bool) {}
 
-#define VY_USER_EVENT(n)                                                                                               \
-    LRESULT CXFramePage::OnUserEvent##n(WPARAM, LPARAM) {                                                              \
-        return 0;                                                                                                      \
-    }
-VY_USER_EVENT(1)
-VY_USER_EVENT(2)
-VY_USER_EVENT(3)
-VY_USER_EVENT(4)
-VY_USER_EVENT(5)
-VY_USER_EVENT(6)
-VY_USER_EVENT(7)
-VY_USER_EVENT(8)
-VY_USER_EVENT(9)
-VY_USER_EVENT(10)
-#undef VY_USER_EVENT
+VY_FRAME_USER_EVENT_HANDLERS(CXFramePage, )
 
 CXFrameSheet* CXFramePage::getFrame() const {
     return dynamicDowncast<CXFrameSheet>(getSheet());
 }
 
 void CXFramePage::updateExtensions() {
-    CXFrameSheet* sheet = getFrame();
-    if (!sheet)
-        return;
-    sheet->getExtensionSelection();
-    pageBitmaps();
-    sheet->updateExtensions();
+    FrameProtocol::updatePageExtensions(*this);
 }
 
 bool CXFramePage::getBlockUpdateAction() const {
-    const CXFrameSheet* sheet = getFrame();
-    return sheet && sheet->getBlockUpdateAction();
+    return FrameProtocol::blockUpdateAction(getFrame());
 }
 
 void CXFramePage::setBlockUpdateAction(bool block) {
-    if (CXFrameSheet* sheet = getFrame())
-        sheet->setBlockUpdateAction(block);
+    FrameProtocol::setBlockUpdateAction(getFrame(), block);
 }
 
 bool CXFramePage::setParameter(int id, int value) {
@@ -74,24 +54,11 @@ bool CXFramePage::setParameter(int id, const wchar_t* text) {
 }
 
 bool CXFramePage::setParameters(int id, double number, int value, const CString& text) {
-    CXFrameSheet* sheet = getFrame();
-    if (!sheet || sheet->getReentranceBlocker())
-        return false;
-    bool changed = false;
-    sheet->setReentranceBlocker(true);
-    changed = sheet->setParameters(id, number, value, text);
-    sheet->setReentranceBlocker(false);
-    if (changed) {
-        sheet->setDataChanged(true);
-        sheet->updateDialogContent();
-        sheet->setConnectionNeedsUpdateFlag();
-    }
-    return changed;
+    return FrameProtocol::applyPageParameter(getFrame(), id, number, value, text);
 }
 
 bool CXFramePage::setAllParameter() {
-    CXFrameSheet* sheet = getFrame();
-    return sheet && sheet->setAllParameter();
+    return FrameProtocol::applyAllParameters(getFrame());
 }
 
 void CXFramePage::createMonitorBitmap(int width, int height, int x, int y, int paintArea) {
@@ -129,16 +96,7 @@ void CXFramePage::OnLButtonDown(UINT, CPoint point) {
 }
 
 BEGIN_MESSAGE_MAP(CXFramePage, CXPropertyPage)
-    ON_MESSAGE(WM_USER + 201, &CXFramePage::OnUserEvent1)
-    ON_MESSAGE(WM_USER + 202, &CXFramePage::OnUserEvent2)
-    ON_MESSAGE(WM_USER + 203, &CXFramePage::OnUserEvent3)
-    ON_MESSAGE(WM_USER + 204, &CXFramePage::OnUserEvent4)
-    ON_MESSAGE(WM_USER + 205, &CXFramePage::OnUserEvent5)
-    ON_MESSAGE(WM_USER + 206, &CXFramePage::OnUserEvent6)
-    ON_MESSAGE(WM_USER + 207, &CXFramePage::OnUserEvent7)
-    ON_MESSAGE(WM_USER + 208, &CXFramePage::OnUserEvent8)
-    ON_MESSAGE(WM_USER + 209, &CXFramePage::OnUserEvent9)
-    ON_MESSAGE(WM_USER + 210, &CXFramePage::OnUserEvent10)
+    VY_FRAME_USER_EVENT_MESSAGES(CXFramePage)
     ON_MESSAGE(WM_HOTCONTROL_FOCUS, &CXFramePage::OnWbUserMode)
     ON_MESSAGE(WM_HOTCONTROL_ACTION, &CXFramePage::OnWbPickEdit)
     ON_WM_CTLCOLOR()
@@ -151,19 +109,11 @@ void CXFramePage::initExtensions() {
 }
 
 LRESULT CXFramePage::OnWbUserMode(WPARAM wParam, LPARAM lParam) {
-    if (wParam == 0)
-        return 0;
-    pageAction(LOWORD(lParam), HIWORD(lParam));
-    if (auto* frame = getFrame())
-        frame->frameAction(LOWORD(lParam), HIWORD(lParam));
-    return 0;
+    return FrameProtocol::pageUserMode(*this, wParam, lParam);
 }
 
 LRESULT CXFramePage::OnWbPickEdit(WPARAM wParam, LPARAM) {
-    auto* frame = getFrame();
-    if (!frame)
-        return 0;
-    return m_hotControls.pickEdit(wParam, {frame, frame->isModal(), [frame](bool visible) { frame->show(visible); }});
+    return FrameProtocol::pagePickEdit(*this, wParam);
 }
 
 HBRUSH CXFramePage::OnCtlColor(CDC* dc, CWnd* window, UINT kind) {

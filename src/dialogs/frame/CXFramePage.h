@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/CXPropertyPage.h"
+#include "dialogs/frame/FrameEvents.h"
 #include "dialogs/frame/VyHotControl.h"
 #include "host/services/Vy_Global.h"
 
@@ -19,16 +20,7 @@ public:
     virtual void pageAction(int first, int second);
     virtual void monitorSelected(int index, int objectId, int symbolId);
     virtual void updateMonitor(bool initial);
-    virtual LRESULT OnUserEvent1(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT OnUserEvent2(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT OnUserEvent3(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT OnUserEvent4(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT OnUserEvent5(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT OnUserEvent6(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT OnUserEvent7(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT OnUserEvent8(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT OnUserEvent9(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT OnUserEvent10(WPARAM wParam, LPARAM lParam);
+    VY_FRAME_USER_EVENTS()
 
     /// Asks the sheet's strip again, then the page's pictures, then the sheet's extensions.
     void updateExtensions() override;
@@ -45,17 +37,7 @@ public:
     bool setAllParameter();
 
     // Hot controls, registered before the window is initialised.
-    void addHotControl(int id, int first, int second) { m_hotControls.addHotControl(id, first, second); }
-    void addPickEdit(int id, int first, int second) { m_hotControls.addPickEdit(id, first, second); }
-    void addLongEdit(int id, int first, int second) { m_hotControls.addLongEdit(id, first, second); }
-    void addParameterEdit(int id, int first, int second) { m_hotControls.addParameterEdit(id, first, second); }
-    void addParameterPickEdit(int id, int first, int second) { m_hotControls.addParameterPickEdit(id, first, second); }
-    void addSelectionControl(int id, int first) { m_hotControls.addSelectionControl(id, first); }
-    void setControlColour(int id, COLORREF text, COLORREF background) {
-        m_hotControls.setControlColour(id, text, background);
-    }
-    VyHotControl* getFirstHotControl() const { return m_hotControls.getFirstHotControl(); }
-    VyHotControl* getHotControl(CWnd* owner, int id) const { return m_hotControls.getHotControl(owner, id); }
+    VY_HOT_CONTROL_REGISTRATION(m_hotControls)
 
     LRESULT OnWbUserMode(WPARAM wParam, LPARAM lParam);
     LRESULT OnWbPickEdit(WPARAM wParam, LPARAM lParam);
@@ -71,6 +53,7 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
+    friend class FrameProtocol;
 
     bool m_parametric = _VyGlobal->getEnableParametric();
     VyHotControls m_hotControls{this, m_parametric};

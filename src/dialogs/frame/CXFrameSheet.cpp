@@ -1,6 +1,7 @@
 #include "dialogs/frame/CXFrameSheet.h"
 
 #include "dialogs/CXPropertyPage.h"
+#include "dialogs/frame/FrameProtocol.h"
 #include "host/services/Help.h"
 #include "platform/gdi/CDC.h"
 
@@ -8,83 +9,14 @@ using namespace RizuriDA;
 
 IMPLEMENT_DYNAMIC(CXFrameSheet, CXPropertySheet)
 
-namespace {
-
-constexpr UINT HelpCommand = 0xE146;
-
-} // namespace
-
 CXFrameSheet::CXFrameSheet() {
-    CXFrameExtension::linkTo(this);
-    CXLogicalLinkExtension::linkTo(this);
-    m_helpItem = get_help_item();
+    FrameProtocol::linkMixins(*this);
 }
 
 CXFrameSheet::~CXFrameSheet() = default;
 
-#define VY_USER_EVENT(n)                                                                                               \
-    LRESULT CXFrameSheet::OnUserEvent##n(WPARAM, LPARAM) {                                                             \
-        return 0;                                                                                                      \
-    }
-VY_USER_EVENT(1)
-VY_USER_EVENT(2)
-VY_USER_EVENT(3)
-VY_USER_EVENT(4)
-VY_USER_EVENT(5)
-VY_USER_EVENT(6)
-VY_USER_EVENT(7)
-VY_USER_EVENT(8)
-VY_USER_EVENT(9)
-VY_USER_EVENT(10)
-#undef VY_USER_EVENT
-
-void CXFrameSheet::OnFrameOk() {
-    if (getReentranceBlocker())
-        return;
-    getDialog();
-    closeDialog(true);
-}
-
-void CXFrameSheet::OnFrameCancel() {
-    if (!getReentranceBlocker())
-        closeDialog(false);
-}
-
-void CXFrameSheet::OnFrameHelp() {
-    call_help(m_helpItem);
-}
-
-void CXFrameSheet::OnFrameUpdate() {
-    if (!getReentranceBlocker())
-        updateSelected();
-}
-
-void CXFrameSheet::OnFrameTemplate() {
-    if (!getReentranceBlocker())
-        editTemplates();
-}
-
-void CXFrameSheet::OnFrameFactory() {
-    if (!getReentranceBlocker())
-        resetToFactory();
-}
-
-void CXFrameSheet::OnFrameClone() {
-    if (!getReentranceBlocker())
-        pickClone();
-}
-
-void CXFrameSheet::OnFrameBitmap() {
-    bitmapSelected();
-}
-
-void CXFrameSheet::OnFrameRollover() {
-    rolloverSelected();
-}
-
-void CXFrameSheet::OnFrameFavorite() {
-    selectFavorite();
-}
+VY_FRAME_USER_EVENT_HANDLERS(CXFrameSheet, )
+VY_FRAME_COMMAND_HANDLERS(CXFrameSheet)
 
 void CXFrameSheet::selectFavorite() {
     loadFavorite();
@@ -107,35 +39,11 @@ void CXFrameSheet::updateExtensions() {
 }
 
 void CXFrameSheet::initExtensions() {
-    initBitmapExtensions();
-    fillFavoriteList();
-    updateFavoriteExtensions(true);
+    FrameProtocol::initStrip(*this);
 }
 
 void CXFrameSheet::closeDialog(bool ok) {
-    // Enter, Escape and the close box reach here through the page; a frame that is still applying a parameter
-    // must not go away under it.
-    if (getReentranceBlocker())
-        return;
-    if (!ok) {
-        if (isCancelAction())
-            undoLastCreation();
-        else if (isDataChanged())
-            restoreInitialSettings();
-    }
-    if (CXPropertyPage* page = activeXPage())
-        page->preKillActive();
-    shutDownData(ok);
-    if (m_endDialogCallback) {
-        m_endDialogCallback(ok);
-        return;
-    }
-    if (isModal()) {
-        modalExit(ok);
-        return;
-    }
-    DestroyWindow();
-    delete this;
+    FrameProtocol::closeDialog(*this, ok);
 }
 
 void CXFrameSheet::show(bool visible) {
@@ -177,32 +85,18 @@ void CXFrameSheet::frameExtension(CRect& frame, CRect& page) {
 }
 
 BOOL CXFrameSheet::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (getReentranceBlocker())
-        return CXPropertySheet::OnCommand(wParam, lParam);
-    const UINT id = LOWORD(wParam);
-    if (id == HelpCommand)
-        call_help(m_helpItem);
-    if (lParam != 0 && HIWORD(wParam) == BN_CLICKED) {
-        if (VyUserControl* control = getUserControl(static_cast<int>(id), SearchById)) {
-            userControlSelected(control->index);
-            if (control->callback)
-                control->callback();
-            return TRUE;
-        }
-    }
-    return CXPropertySheet::OnCommand(wParam, lParam);
+    return FrameProtocol::command(*this, wParam, lParam) || CXPropertySheet::OnCommand(wParam, lParam);
 }
 
 void CXFrameSheet::OnSysCommand(UINT command, LPARAM lParam) {
-    if ((command & 0xFFF0) == SC_CLOSE && getReentranceBlocker())
+    if (FrameProtocol::refusesClose(*this, command))
         return;
     CXPropertySheet::OnSysCommand(command, lParam);
 }
 
 void CXFrameSheet::OnActivate(UINT state, CWnd*, bool) {
     Default();
-    if (state == WA_CLICKACTIVE)
-        refreshLinkFromModel();
+    FrameProtocol::activated(*this, state);
 }
 
 void CXFrameSheet::OnTimer(UINT_PTR) {
@@ -210,8 +104,7 @@ void CXFrameSheet::OnTimer(UINT_PTR) {
 }
 
 void CXFrameSheet::OnPaint() {
-    CPaintDC dc(this);
-    draw(dc);
+    FrameProtocol::paint(*this);
 }
 
 void CXFrameSheet::OnLButtonDown(UINT, CPoint point) {
@@ -220,49 +113,13 @@ void CXFrameSheet::OnLButtonDown(UINT, CPoint point) {
 }
 
 BEGIN_MESSAGE_MAP(CXFrameSheet, CXPropertySheet)
-    ON_BN_CLICKED(FrameOkButton, &CXFrameSheet::OnFrameOk)
-    ON_BN_CLICKED(FrameCancelButton, &CXFrameSheet::OnFrameCancel)
-    ON_BN_CLICKED(FrameHelpButton, &CXFrameSheet::OnFrameHelp)
-    ON_BN_CLICKED(FrameTemplateButton, &CXFrameSheet::OnFrameTemplate)
-    ON_BN_CLICKED(FrameCloneButton, &CXFrameSheet::OnFrameClone)
-    ON_BN_CLICKED(FrameBitmapButton, &CXFrameSheet::OnFrameBitmap)
-    ON_BN_CLICKED(FrameRolloverButton, &CXFrameSheet::OnFrameRollover)
-    ON_BN_CLICKED(FrameUpdateButton, &CXFrameSheet::OnFrameUpdate)
-    ON_BN_CLICKED(FrameFactoryButton, &CXFrameSheet::OnFrameFactory)
-    ON_CBN_SELCHANGE(FrameFavoritesCombo, &CXFrameSheet::OnFrameFavorite)
-    ON_MESSAGE(WM_USER + 201, &CXFrameSheet::OnUserEvent1)
-    ON_MESSAGE(WM_USER + 202, &CXFrameSheet::OnUserEvent2)
-    ON_MESSAGE(WM_USER + 203, &CXFrameSheet::OnUserEvent3)
-    ON_MESSAGE(WM_USER + 204, &CXFrameSheet::OnUserEvent4)
-    ON_MESSAGE(WM_USER + 205, &CXFrameSheet::OnUserEvent5)
-    ON_MESSAGE(WM_USER + 206, &CXFrameSheet::OnUserEvent6)
-    ON_MESSAGE(WM_USER + 207, &CXFrameSheet::OnUserEvent7)
-    ON_MESSAGE(WM_USER + 208, &CXFrameSheet::OnUserEvent8)
-    ON_MESSAGE(WM_USER + 209, &CXFrameSheet::OnUserEvent9)
-    ON_MESSAGE(WM_USER + 210, &CXFrameSheet::OnUserEvent10)
-    ON_WM_SYSCOMMAND()
-    ON_WM_ACTIVATE()
-    ON_WM_TIMER()
-    ON_WM_PAINT()
-    ON_WM_LBUTTONDOWN()
+    VY_FRAME_MESSAGES(CXFrameSheet)
 END_MESSAGE_MAP()
 
 void destroyFrameSheet(CXFrameSheet*& frame) {
-    if (!frame)
-        return;
-    frame->close();
-    frame->DestroyWindow();
-    delete frame;
-    frame = nullptr;
+    FrameProtocol::destroy(frame);
 }
 
 void closeFrameSheet(CXFrameSheet*& frame, Nalu::DialogCloseAction action) {
-    if (!frame)
-        return;
-    switch (action) {
-    case Nalu::CloseWithOk: frame->closeDialog(true); break;
-    case Nalu::CloseWithCancel: frame->closeDialog(false); break;
-    case Nalu::CloseAndDestroy: destroyFrameSheet(frame); break;
-    default: break;
-    }
+    FrameProtocol::close(frame, action);
 }

@@ -3,6 +3,7 @@
 #include "dialogs/CXPropertySheet.h"
 #include "dialogs/frame/CXFrameExtension.h"
 #include "dialogs/frame/CXLogicalLinkExtension.h"
+#include "dialogs/frame/FrameEvents.h"
 #include "host/Nalu.h"
 
 /// The tabbed frame: a property sheet with the frame's strip, favourites, configuration and side panel, bound to
@@ -17,26 +18,8 @@ public:
     CXFrameSheet();
     ~CXFrameSheet() override;
 
-    virtual LRESULT OnUserEvent1(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT OnUserEvent2(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT OnUserEvent3(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT OnUserEvent4(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT OnUserEvent5(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT OnUserEvent6(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT OnUserEvent7(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT OnUserEvent8(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT OnUserEvent9(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT OnUserEvent10(WPARAM wParam, LPARAM lParam);
-    virtual void OnFrameOk();
-    virtual void OnFrameCancel();
-    virtual void OnFrameHelp();
-    virtual void OnFrameUpdate();
-    virtual void OnFrameTemplate();
-    virtual void OnFrameFactory();
-    virtual void OnFrameClone();
-    virtual void OnFrameBitmap();
-    virtual void OnFrameRollover();
-    virtual void OnFrameFavorite();
+    VY_FRAME_USER_EVENTS()
+    VY_FRAME_COMMANDS()
 
     void updateExtensions() override;
     void initExtensions() override;
@@ -77,6 +60,7 @@ protected:
     void showFrame(bool visible) override { show(visible); }
 
     DECLARE_MESSAGE_MAP()
+    friend class FrameProtocol;
 
     CString m_helpItem;
     EndDialogCallback m_endDialogCallback = nullptr;

@@ -1,5 +1,7 @@
 #include "dialogs/frame/CXFrameTree.h"
 
+#include "dialogs/frame/FrameProtocol.h"
+
 #include "dialogs/frame/CXFrameTreePage.h"
 
 #include "platform/core/Scoped.h"
@@ -500,9 +502,7 @@ void CXFrameTree::initExtensions() {
         area->MoveWindow(CRect(areaRect.left, areaRect.top, areaRect.right - dx, areaRect.bottom - dy), true);
         MoveWindow(CRect(window.left, window.top, window.right - dx, window.bottom - dy), true);
     }
-    initBitmapExtensions();
-    fillFavoriteList();
-    updateFavoriteExtensions(true);
+    FrameProtocol::initStrip(*this);
 }
 
 void CXFrameTree::updateDialog() {

@@ -1,6 +1,7 @@
 #include "dialogs/frame/CXFrameTreePage.h"
 
 #include "dialogs/frame/CXFrameTree.h"
+#include "dialogs/frame/FrameProtocol.h"
 #include "host/services/Vy_Global.h"
 
 IMPLEMENT_DYNAMIC(CXFrameTreePage, CXDialog)
@@ -38,11 +39,7 @@ void CXFrameTreePage::setActive() {}
 void CXFrameTreePage::killActive() {}
 
 void CXFrameTreePage::updateExtensions() {
-    if (!m_frame)
-        return;
-    m_frame->getExtensionSelection();
-    pageBitmaps();
-    m_frame->updateExtensions();
+    FrameProtocol::updatePageExtensions(*this);
 }
 
 bool CXFrameTreePage::PreCreateWindow(CREATESTRUCTW& create) {
@@ -71,17 +68,10 @@ bool CXFrameTreePage::pageSelected(bool select) {
 }
 
 bool CXFrameTreePage::setParameters(int id, double value, int number, const CString& text) {
-    if (!m_frame || !isInitialised() || !m_frame->isInitialised() || m_frame->getReentranceBlocker())
+    // Before both windows are initialised there is nothing to apply a parameter to.
+    if (!isInitialised() || (m_frame && !m_frame->isInitialised()))
         return false;
-    m_frame->setReentranceBlocker(true);
-    const bool changed = m_frame->setParameters(id, value, number, text);
-    m_frame->setReentranceBlocker(false);
-    if (changed) {
-        m_frame->setDataChanged(true);
-        m_frame->updateDialogContent();
-        m_frame->setConnectionNeedsUpdateFlag();
-    }
-    return changed;
+    return FrameProtocol::applyPageParameter(m_frame, id, value, number, text);
 }
 
 bool CXFrameTreePage::setParameter(int id, int number) {
@@ -103,16 +93,15 @@ BEGIN_MESSAGE_MAP(CXFrameTreePage, CXDialog)
 END_MESSAGE_MAP()
 
 bool CXFrameTreePage::setAllParameter() {
-    return m_frame && m_frame->setAllParameter();
+    return FrameProtocol::applyAllParameters(m_frame);
 }
 
 bool CXFrameTreePage::getBlockUpdateAction() const {
-    return m_frame && m_frame->getBlockUpdateAction();
+    return FrameProtocol::blockUpdateAction(m_frame);
 }
 
 void CXFrameTreePage::setBlockUpdateAction(bool block) {
-    if (m_frame)
-        m_frame->setBlockUpdateAction(block);
+    FrameProtocol::setBlockUpdateAction(m_frame, block);
 }
 
 void CXFrameTreePage::initExtensions() {
@@ -120,19 +109,11 @@ void CXFrameTreePage::initExtensions() {
 }
 
 LRESULT CXFrameTreePage::OnWbUserMode(WPARAM wParam, LPARAM lParam) {
-    if (wParam == 0)
-        return 0;
-    pageAction(LOWORD(lParam), HIWORD(lParam));
-    if (auto* frame = m_frame)
-        frame->frameAction(LOWORD(lParam), HIWORD(lParam));
-    return 0;
+    return FrameProtocol::pageUserMode(*this, wParam, lParam);
 }
 
 LRESULT CXFrameTreePage::OnWbPickEdit(WPARAM wParam, LPARAM) {
-    auto* frame = m_frame;
-    if (!frame)
-        return 0;
-    return m_hotControls.pickEdit(wParam, {frame, frame->isModal(), [frame](bool visible) { frame->show(visible); }});
+    return FrameProtocol::pagePickEdit(*this, wParam);
 }
 
 HBRUSH CXFrameTreePage::OnCtlColor(CDC* dc, CWnd* window, UINT kind) {

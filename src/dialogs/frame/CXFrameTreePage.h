@@ -41,17 +41,7 @@ public:
     bool setAllParameter();
 
     // Hot controls, registered before the window is initialised.
-    void addHotControl(int id, int first, int second) { m_hotControls.addHotControl(id, first, second); }
-    void addPickEdit(int id, int first, int second) { m_hotControls.addPickEdit(id, first, second); }
-    void addLongEdit(int id, int first, int second) { m_hotControls.addLongEdit(id, first, second); }
-    void addParameterEdit(int id, int first, int second) { m_hotControls.addParameterEdit(id, first, second); }
-    void addParameterPickEdit(int id, int first, int second) { m_hotControls.addParameterPickEdit(id, first, second); }
-    void addSelectionControl(int id, int first) { m_hotControls.addSelectionControl(id, first); }
-    void setControlColour(int id, COLORREF text, COLORREF background) {
-        m_hotControls.setControlColour(id, text, background);
-    }
-    VyHotControl* getFirstHotControl() const { return m_hotControls.getFirstHotControl(); }
-    VyHotControl* getHotControl(CWnd* owner, int id) const { return m_hotControls.getHotControl(owner, id); }
+    VY_HOT_CONTROL_REGISTRATION(m_hotControls)
 
     LRESULT OnWbUserMode(WPARAM wParam, LPARAM lParam);
     LRESULT OnWbPickEdit(WPARAM wParam, LPARAM lParam);
@@ -63,6 +53,7 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
+    friend class FrameProtocol;
 
     CXFrameTree* m_frame = nullptr;
     bool m_parametric = _VyGlobal->getEnableParametric();

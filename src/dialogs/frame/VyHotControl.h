@@ -73,3 +73,33 @@ private:
     bool m_parametric;
     RizuriDA::VyList m_controls;
 };
+
+/// The registration operations of a frame or page that keeps its hot controls in `hotControls`, a `VyHotControls`.
+#define VY_HOT_CONTROL_REGISTRATION(hotControls)                                                                       \
+    void addHotControl(int id, int first, int second) {                                                                \
+        hotControls.addHotControl(id, first, second);                                                                  \
+    }                                                                                                                  \
+    void addPickEdit(int id, int first, int second) {                                                                  \
+        hotControls.addPickEdit(id, first, second);                                                                    \
+    }                                                                                                                  \
+    void addLongEdit(int id, int first, int second) {                                                                  \
+        hotControls.addLongEdit(id, first, second);                                                                    \
+    }                                                                                                                  \
+    void addParameterEdit(int id, int first, int second) {                                                             \
+        hotControls.addParameterEdit(id, first, second);                                                               \
+    }                                                                                                                  \
+    void addParameterPickEdit(int id, int first, int second) {                                                         \
+        hotControls.addParameterPickEdit(id, first, second);                                                           \
+    }                                                                                                                  \
+    void addSelectionControl(int id, int first) {                                                                      \
+        hotControls.addSelectionControl(id, first);                                                                    \
+    }                                                                                                                  \
+    void setControlColour(int id, COLORREF text, COLORREF background) {                                                \
+        hotControls.setControlColour(id, text, background);                                                            \
+    }                                                                                                                  \
+    VyHotControl* getFirstHotControl() const {                                                                         \
+        return hotControls.getFirstHotControl();                                                                       \
+    }                                                                                                                  \
+    VyHotControl* getHotControl(CWnd* owner, int id) const {                                                           \
+        return hotControls.getHotControl(owner, id);                                                                   \
+    }
