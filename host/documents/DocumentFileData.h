@@ -47,4 +47,14 @@ public:
 
     /// Uses the store, whose folder `storeFolder` has its copies in `localFolder`. An empty store folder ends it.
     static void open(const CString& storeFolder, const CString& localFolder);
+
+    /// Puts the local copy of the document that a store file dialog handed out last into the store, replacing the
+    /// store's version whole. With `release` the document is no longer handed out afterwards; otherwise it can be
+    /// checked in again. `storePath`, when given, receives its place in the store. False, with the store's version
+    /// as it was and the document still handed out, when there is none or the copy failed.
+    static bool checkInLastDocument(bool release, CString* storePath);
+    /// Gives the document handed out last back without checking it in: the store keeps the version it had.
+    static void freeLastDocument();
+    /// The place in the store of the document handed out last; empty when none is.
+    static CString getLastDocumentPath();
 };

@@ -100,12 +100,7 @@ CDialog::CDialog(const wchar_t* templateName, CWnd* parent) : m_lpszTemplateName
 CDialog::~CDialog() = default;
 
 HWND CDialog::ownerForModal() const {
-    HWND owner = m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr;
-    if (!owner && AfxGetMainWnd())
-        owner = AfxGetMainWnd()->m_hWnd;
-    if (!owner)
-        owner = ::GetActiveWindow();
-    return owner ? ::GetAncestor(owner, GA_ROOT) : nullptr;
+    return modalOwnerFor(m_pParentWnd);
 }
 
 INT_PTR CDialog::DoModal() {

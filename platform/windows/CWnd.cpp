@@ -1122,6 +1122,15 @@ void AfxSetMainWnd(CWnd* window) {
     mainWindow = window;
 }
 
+HWND modalOwnerFor(const CWnd* parent) {
+    HWND owner = parent ? parent->m_hWnd : nullptr;
+    if (!owner && mainWindow)
+        owner = mainWindow->m_hWnd;
+    if (!owner)
+        owner = ::GetActiveWindow();
+    return owner ? ::GetAncestor(owner, GA_ROOT) : nullptr;
+}
+
 // Scroll bars.
 
 CScrollBar* CScrollBar::FromHandle(HWND window) {

@@ -268,6 +268,8 @@ VY_PLATFORM_API bool AfxPumpMessage();
 /// The main window of the program, which modal loops take as the default owner.
 VY_PLATFORM_API CWnd* AfxGetMainWnd();
 VY_PLATFORM_API void AfxSetMainWnd(CWnd* window);
+/// The owner of a modal window: the parent's top-level window, else the main window, else the active one.
+VY_PLATFORM_API HWND modalOwnerFor(const CWnd* parent);
 
 class VY_PLATFORM_API CScrollBar : public CWnd {
     DECLARE_DYNAMIC(CScrollBar)

@@ -57,6 +57,25 @@ void DialogDriver::chooseInNextMenu(UINT command) {
     onNextMenu([command](HMENU) { return command; });
 }
 
+void DialogDriver::chooseInNextFileDialog(const CString& name, DialogScript check) {
+    onNextDialog([name, check](HWND dialog) {
+        if (check)
+            check(dialog);
+        const HWND field = fileNameFieldOf(dialog);
+        ASSERT_TRUE(field) << "not a file dialog";
+        typeInto(field, name);
+        clickButton(dialog, IDOK);
+    });
+}
+
+void DialogDriver::cancelNextFileDialog(DialogScript check) {
+    onNextDialog([check](HWND dialog) {
+        if (check)
+            check(dialog);
+        clickButton(dialog, IDCANCEL);
+    });
+}
+
 LRESULT CALLBACK DialogDriver::afterMessage(int code, WPARAM wParam, LPARAM lParam) {
     const auto& sent = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
     if (sent.message == WM_INITDIALOG && isMessageBox(sent.hwnd))

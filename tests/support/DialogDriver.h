@@ -31,6 +31,11 @@ public:
     /// Without a script a menu is dismissed.
     void onNextMenu(MenuScript script) { m_menuScripts.push_back(std::move(script)); }
     void chooseInNextMenu(UINT command);
+    /// In the system's next file dialog, types the name (with or without a folder) into its name field and presses
+    /// its Open or Save button; `check`, when given, first looks at the dialog as it came up.
+    void chooseInNextFileDialog(const CString& name, DialogScript check = {});
+    /// Presses Cancel in the system's next file dialog.
+    void cancelNextFileDialog(DialogScript check = {});
 
     /// Every message box so far.
     std::vector<Box> boxes;

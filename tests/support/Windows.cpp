@@ -1,5 +1,7 @@
 #include "tests/support/Windows.h"
 
+#include <gtest/gtest.h>
+
 CString textOf(HWND window) {
     CString text;
     const int length = GetWindowTextLengthW(window);
@@ -48,4 +50,42 @@ COLORREF pixelAt(HWND window, int x, int y) {
     const COLORREF colour = GetPixel(dc, x, y);
     ReleaseDC(window, dc);
     return colour;
+}
+
+HWND fileNameFieldOf(HWND fileDialog) {
+    // The name is typed into the edit field of a combo box, which the dialog numbers as the combo itself.
+    constexpr int FileNameCombo = 0x47c;
+    HWND found = nullptr;
+    EnumChildWindows(
+        fileDialog,
+        [](HWND child, LPARAM result) {
+            wchar_t className[16] = {};
+            GetClassNameW(child, className, 16);
+            if (GetDlgCtrlID(child) != FileNameCombo || CString(className).CompareNoCase(L"Edit") != 0)
+                return TRUE;
+            *reinterpret_cast<HWND*>(result) = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+void typeInto(HWND window, const CString& text) {
+    SetFocus(window);
+    SendMessageW(window, EM_SETSEL, 0, -1);
+    PostMessageW(window, WM_KEYDOWN, VK_DELETE, 0);
+    for (int i = 0; i < text.GetLength(); ++i)
+        PostMessageW(window, WM_CHAR, text[i], 1);
+}
+
+void clickButton(HWND dialog, int id) {
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t className[16] = {};
+        GetClassNameW(child, className, 16);
+        if (GetDlgCtrlID(child) == id && CString(className).CompareNoCase(L"Button") == 0) {
+            PostMessageW(child, BM_CLICK, 0, 0);
+            return;
+        }
+    }
+    ADD_FAILURE() << "the dialog has no button " << id;
 }

@@ -13,3 +13,10 @@ int threadWindowCount();
 void pumpWaitingMessages();
 /// The colour of a pixel of the window's client area as it is on the screen.
 COLORREF pixelAt(HWND window, int x, int y);
+
+/// The name field of the system's file dialog, where a user types the name of the file.
+HWND fileNameFieldOf(HWND fileDialog);
+/// Types the text into the window as a user would, one character message at a time.
+void typeInto(HWND window, const CString& text);
+/// Clicks the push button with this id among the direct children of the dialog.
+void clickButton(HWND dialog, int id);
