@@ -182,7 +182,37 @@ def update(u, v):
     return NONE
 
 
+def licence(u, v):
+    """A sheet of text with a red seal and its ribbons: the licence agreement."""
+    r = math.hypot(u - 0.62, v - 0.68)
+    ribbon = 0.62 < v < 0.95 and (abs(u - (0.52 + (v - 0.62) * 0.3)) < 0.05 or abs(u - (0.72 - (v - 0.62) * 0.3)) < 0.05)
+    if r < 0.16:
+        return DARK_RED if r > 0.12 else RED
+    if ribbon:
+        return RED
+    colour = page(u, v)
+    if colour is None:
+        return NONE
+    if colour == PAPER and 0.3 <= u <= 0.7 and any(abs(v - y) < 0.022 for y in (0.25, 0.35, 0.45)):
+        return INK
+    return colour
+
+
+def trademark(u, v):
+    """The letters T and M in white on an orange disc: the trademark notice."""
+    r = math.hypot(u - 0.5, v - 0.5)
+    if r > 0.46:
+        return NONE
+    letters = [[(0.16, 0.34), (0.44, 0.34)], [(0.30, 0.34), (0.30, 0.68)],
+               [(0.52, 0.68), (0.52, 0.34), (0.66, 0.54), (0.80, 0.34), (0.80, 0.68)]]
+    if any(stroke(u, v, letter, 0.045) for letter in letters):
+        return WHITE
+    return ORANGE if r < 0.42 else (150, 80, 10, 255)
+
+
 ICONS = {
+    "about_licence.ico": licence,
+    "about_trademark.ico": trademark,
     "frame_ok.ico": check(GREEN, DARK_GREEN),
     "frame_ok_alternative.ico": round_check,
     "frame_cancel.ico": cross(RED, DARK_RED),
