@@ -17,7 +17,7 @@ HWND item(HWND dialog, int id) {
     return ::GetDlgItem(dialog, id);
 }
 
-void clickButton(HWND dialog, int id) {
+void press(HWND dialog, int id) {
     ::SendMessageW(item(dialog, id), BM_CLICK, 0, 0);
 }
 
@@ -55,7 +55,7 @@ TEST_F(InputDialog, LineInputCutsTheTextAndForgetsItOnCancel) {
             title = textOf(dialog);
             prompt = textOf(item(dialog, IDC_LINE_PROMPT));
             type(item(dialog, IDC_LINE_TEXT), L"abcdefgh");
-            clickButton(dialog, c.closeWith);
+            press(dialog, c.closeWith);
         });
         EXPECT_EQ(input.DoModal(), c.closeWith == FrameOkButton ? IDOK : IDCANCEL) << c.what;
         EXPECT_EQ(input.getSelection(), c.expected) << c.what;
@@ -68,7 +68,7 @@ TEST_F(InputDialog, LineInputCutsTheTextAndForgetsItOnCancel) {
     CString shown;
     user.onNextDialog([&](HWND dialog) {
         shown = textOf(item(dialog, IDC_LINE_TEXT));
-        clickButton(dialog, FrameOkButton);
+        press(dialog, FrameOkButton);
     });
     EXPECT_EQ(named.DoModal(), IDOK);
     EXPECT_EQ(shown, L"Port");
@@ -104,7 +104,7 @@ TEST_F(InputDialog, ListInputOffersItsEntriesSortedAndADoubleClickChooses) {
     cancelled.addSelection(L"a");
     user.onNextDialog([](HWND dialog) {
         ::SendMessageW(item(dialog, IDC_LIST_ENTRIES), LB_SETCURSEL, 0, 0);
-        clickButton(dialog, FrameCancelButton);
+        press(dialog, FrameCancelButton);
     });
     EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
     EXPECT_EQ(cancelled.getSelection(), L"");
@@ -126,7 +126,7 @@ TEST_F(InputDialog, SelectionInputShowsEachChoiceWithItsOwnDescription) {
         second = textOf(item(dialog, IDC_SELECTION_DESCRIPTION));
         ::SendMessageW(combo, WM_KEYDOWN, VK_DOWN, 0);
         afterKey = textOf(item(dialog, IDC_SELECTION_DESCRIPTION));
-        clickButton(dialog, FrameOkButton);
+        press(dialog, FrameOkButton);
     });
     EXPECT_EQ(input.DoModal(), IDOK);
     EXPECT_EQ(choices, 3);
@@ -160,7 +160,7 @@ TEST_F(InputDialog, SelectionInputShowsEachChoiceWithItsOwnDescription) {
             description = textOf(item(dialog, IDC_SELECTION_DESCRIPTION));
             if (c.clear)
                 ::SendMessageW(item(dialog, IDC_SELECTION_CHOICES), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-            clickButton(dialog, c.closeWith);
+            press(dialog, c.closeWith);
         });
         three.DoModal();
         EXPECT_EQ(three.getSelection(), c.expected) << c.what;
@@ -180,11 +180,11 @@ TEST_F(InputDialog, OptionInputsCheckOneOptionAndEnableItsDescription) {
             checked[i] = isChecked(dialog, i == 0 ? IDC_FIRST_OPTION : IDC_SECOND_OPTION);
             enabled[i] = isEnabled(dialog, i == 0 ? IDC_FIRST_DESCRIPTION : IDC_SECOND_DESCRIPTION);
         }
-        clickButton(dialog, IDC_FIRST_OPTION);
+        press(dialog, IDC_FIRST_OPTION);
         clickedFirst = isChecked(dialog, IDC_FIRST_OPTION) && !isChecked(dialog, IDC_SECOND_OPTION);
         firstEnabledAfter = isEnabled(dialog, IDC_FIRST_DESCRIPTION);
         secondEnabledAfter = isEnabled(dialog, IDC_SECOND_DESCRIPTION);
-        clickButton(dialog, FrameOkButton);
+        press(dialog, FrameOkButton);
     });
     EXPECT_EQ(two.DoModal(), IDOK);
     EXPECT_EQ(label, L"Drilled");
