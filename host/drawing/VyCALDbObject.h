@@ -25,7 +25,9 @@ class VY_HOST_API VyCALDbObject : public CObject {
     VyCALDbObject() = default;
     /// A copy is in no drawing.
     VyCALDbObject(const VyCALDbObject& other) : CObject(other) {}
-    VyCALDbObject& operator=(const VyCALDbObject&) { return *this; }
+    VyCALDbObject& operator=(const VyCALDbObject&) {
+        return *this;
+    } // NOLINT(bugprone-unhandled-self-assignment): copies nothing
     ~VyCALDbObject() override;
 
     /// Null while the object is in no drawing.

@@ -93,9 +93,9 @@ void VyList::divide(VyListElement* first, VyList& tail) {
 
 void VyList::clear(bool deleteElements) {
     while (VyListElement* const element = m_first) {
-        unlink(element);
+        unlink(element); // the first element has no predecessor, so this moves m_first on
         if (deleteElements)
-            delete element;
+            delete element; // NOLINT(clang-analyzer-cplusplus.NewDelete)
     }
 }
 

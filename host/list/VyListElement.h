@@ -37,7 +37,9 @@ class VY_HOST_API VyListElement {
 public:
     VyListElement() = default;
     VyListElement(const VyListElement&) {}
-    VyListElement& operator=(const VyListElement&) { return *this; }
+    VyListElement& operator=(const VyListElement&) {
+        return *this;
+    } // NOLINT(bugprone-unhandled-self-assignment): copies nothing
     virtual ~VyListElement();
 
 #define ELEMENT(Class)                                                                                                 \

@@ -5,8 +5,11 @@
 
 class CSize : public SIZE {
 public:
-    constexpr CSize() noexcept : SIZE{0, 0} {}
-    constexpr CSize(int x, int y) noexcept : SIZE{x, y} {}
+    constexpr CSize() noexcept : SIZE() {}
+    constexpr CSize(int x, int y) noexcept : SIZE() {
+        cx = x;
+        cy = y;
+    }
     constexpr CSize(SIZE size) noexcept : SIZE(size) {}
 
     constexpr bool operator==(const SIZE& other) const noexcept { return cx == other.cx && cy == other.cy; }
@@ -19,12 +22,15 @@ public:
 
 class CPoint : public POINT {
 public:
-    constexpr CPoint() noexcept : POINT{0, 0} {}
-    constexpr CPoint(int x, int y) noexcept : POINT{x, y} {}
+    constexpr CPoint() noexcept : POINT() {}
+    constexpr CPoint(int newX, int newY) noexcept : POINT() {
+        x = newX;
+        y = newY;
+    }
     constexpr CPoint(POINT point) noexcept : POINT(point) {}
     /// From the packed coordinates of a mouse message.
     explicit constexpr CPoint(LPARAM packed) noexcept
-        : POINT{static_cast<short>(packed & 0xFFFF), static_cast<short>((packed >> 16) & 0xFFFF)} {}
+        : CPoint(static_cast<short>(packed & 0xFFFF), static_cast<short>((packed >> 16) & 0xFFFF)) {}
 
     void Offset(int dx, int dy) noexcept { x += dx, y += dy; }
     void SetPoint(int newX, int newY) noexcept { x = newX, y = newY; }
@@ -39,13 +45,19 @@ public:
 
 class CRect : public RECT {
 public:
-    constexpr CRect() noexcept : RECT{0, 0, 0, 0} {}
-    constexpr CRect(int l, int t, int r, int b) noexcept : RECT{l, t, r, b} {}
+    // The members are set in the bodies: static analysis loses values that initialise a base from a brace list.
+    constexpr CRect() noexcept : RECT() {}
+    constexpr CRect(int l, int t, int r, int b) noexcept : RECT() {
+        left = l;
+        top = t;
+        right = r;
+        bottom = b;
+    }
     constexpr CRect(const RECT& rect) noexcept : RECT(rect) {}
     constexpr CRect(POINT topLeft, SIZE size) noexcept
-        : RECT{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy} {}
+        : CRect(topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy) {}
     constexpr CRect(POINT topLeft, POINT bottomRight) noexcept
-        : RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y} {}
+        : CRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y) {}
 
     constexpr int Width() const noexcept { return right - left; }
     constexpr int Height() const noexcept { return bottom - top; }

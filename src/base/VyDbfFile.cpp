@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cstring>
 
-using RizuriDA::VyListElement;
-
 namespace {
 
 constexpr uint8_t Terminator = 0x0D;

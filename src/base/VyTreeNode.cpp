@@ -8,7 +8,6 @@
 #include <memory>
 
 using RizuriDA::VyList;
-using RizuriDA::VyListElement;
 
 IMPLEMENT_SERIAL(VyTreeNode, CObject, VERSIONABLE_SCHEMA | 1)
 

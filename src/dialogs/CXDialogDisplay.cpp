@@ -69,7 +69,7 @@ CString CXDialogDisplay::getText(int id) const {
 CString CXDialogDisplay::getText(int id, wchar_t* buffer, int size) const {
     if (buffer && size > 0)
         buffer[0] = L'\0';
-    const CString text = getText(id);
+    CString text = getText(id);
     copyToBuffer(text, buffer, size);
     return text;
 }

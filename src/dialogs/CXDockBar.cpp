@@ -60,8 +60,9 @@ bool CXDockBar::OnClosing() {
     return true;
 }
 
+// The dialog's own processing, past the host bar's, which would only take messages while it hooks the host's loop.
 BOOL CXDockBar::PreTranslateMessage(MSG* message) {
-    return CDialog::PreTranslateMessage(message);
+    return CDialog::PreTranslateMessage(message); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void CXDockBar::isResizing(CRect rect) {

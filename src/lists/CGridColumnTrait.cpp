@@ -112,6 +112,8 @@ void CGridColumnTraitText::OnCustomDraw(CListGridCtrl& owner, NMLVCUSTOMDRAW* dr
 // Edit box.
 
 CGridColumnTraitEdit& CGridColumnTraitEdit::operator=(const CGridColumnTraitEdit& other) {
+    if (this == &other)
+        return *this;
     CGridColumnTraitText::operator=(other);
     return *this;
 }
@@ -157,6 +159,8 @@ CGridColumnTraitCombo::CGridColumnTraitCombo(const CGridColumnTraitCombo& other)
     : CGridColumnTraitText(other), m_ComboItems(other.m_ComboItems) {}
 
 CGridColumnTraitCombo& CGridColumnTraitCombo::operator=(const CGridColumnTraitCombo& other) {
+    if (this == &other)
+        return *this;
     CGridColumnTraitText::operator=(other);
     m_ComboItems = other.m_ComboItems;
     m_pComboBox = nullptr;
@@ -228,6 +232,8 @@ CGridColumnTraitIconCombo::CGridColumnTraitIconCombo(const CGridColumnTraitIconC
     : CGridColumnTraitText(other), m_pBitmapData(other.m_pBitmapData) {}
 
 CGridColumnTraitIconCombo& CGridColumnTraitIconCombo::operator=(const CGridColumnTraitIconCombo& other) {
+    if (this == &other)
+        return *this;
     CGridColumnTraitText::operator=(other);
     m_pBitmapData = other.m_pBitmapData;
     m_pComboBox = nullptr;

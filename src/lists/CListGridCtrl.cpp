@@ -289,6 +289,7 @@ void CListGridCtrl::clearTraits() {
 void CListGridCtrl::AddCellTraitsByRow(int row) {
     const UINT id = static_cast<UINT>(SendMessage(LVM_MAPINDEXTOID, static_cast<WPARAM>(row)));
     std::vector<CellTrait> traits;
+    traits.reserve(static_cast<size_t>(GetColumnCount()));
     for (int col = 0; col < GetColumnCount(); ++col)
         traits.push_back({CreateInstanceBy(GetColumnTrait(col)), true});
     release(m_CellTraits[id]);

@@ -59,20 +59,20 @@ struct RecordList {
     void (Style::*append)(const Record*);
 };
 
-constexpr RecordList Vertical{L"VERRECORDS",
-                              L"VerticalRecordCount",
-                              L"VertRecordData",
-                              verticalKeys,
-                              &Style::getVerticalRecordCount,
-                              &Style::getVerticalRecord,
-                              &Style::appendVerticalRecord};
-constexpr RecordList Parallel{L"PARRECORDS",
-                              L"ParallelRecordCount",
-                              L"ParRecordData",
-                              parallelKeys,
-                              &Style::getParallelRecordCount,
-                              &Style::getParallelRecord,
-                              &Style::appendParallelRecord};
+const RecordList Vertical{L"VERRECORDS",
+                          L"VerticalRecordCount",
+                          L"VertRecordData",
+                          verticalKeys,
+                          &Style::getVerticalRecordCount,
+                          &Style::getVerticalRecord,
+                          &Style::appendVerticalRecord};
+const RecordList Parallel{L"PARRECORDS",
+                          L"ParallelRecordCount",
+                          L"ParRecordData",
+                          parallelKeys,
+                          &Style::getParallelRecordCount,
+                          &Style::getParallelRecord,
+                          &Style::appendParallelRecord};
 
 CString recordGroup(const RecordList& list, int number) {
     return CString::formatted(L"%s%d", list.recordGroup, number);

@@ -22,16 +22,16 @@ struct EedList {
     bool (Style::*entry)(int, CString&, bool&) const;
 };
 
-constexpr EedList SinglePartEeds{L"DISPLAY_USEREED",
-                                 &Style::getUserEedsSinglePartName,
-                                 &Style::setUserEedsSinglePartName,
-                                 &Style::getNumUserEedsSinglePart,
-                                 &Style::resetUserEedsSinglePart,
-                                 &Style::addUserEedSinglePart,
-                                 &Style::getUserEedSinglePart};
-constexpr EedList GroupEeds{L"DISPLAY_GROUPUSEREED",     &Style::getUserEedsGroupName, &Style::setUserEedsGroupName,
-                            &Style::getNumUserEedsGroup, &Style::resetUserEedsGroup,   &Style::addUserEedGroup,
-                            &Style::getUserEedGroup};
+const EedList SinglePartEeds{L"DISPLAY_USEREED",
+                             &Style::getUserEedsSinglePartName,
+                             &Style::setUserEedsSinglePartName,
+                             &Style::getNumUserEedsSinglePart,
+                             &Style::resetUserEedsSinglePart,
+                             &Style::addUserEedSinglePart,
+                             &Style::getUserEedSinglePart};
+const EedList GroupEeds{L"DISPLAY_GROUPUSEREED",     &Style::getUserEedsGroupName, &Style::setUserEedsGroupName,
+                        &Style::getNumUserEedsGroup, &Style::resetUserEedsGroup,   &Style::addUserEedGroup,
+                        &Style::getUserEedGroup};
 
 CString eedKey(const wchar_t* kind, int number) {
     return CString::formatted(L"%s%d", kind, number);

@@ -201,6 +201,7 @@ TEST_F(Controls, ListRowsComeFromElementsAndSortBothWays) {
 
     const auto order = [&] {
         std::vector<int> numbers;
+        numbers.reserve(3);
         for (int row = 0; row < 3; ++row)
             numbers.push_back(static_cast<Row*>(list.getEntry(row))->number);
         return numbers;

@@ -373,7 +373,9 @@ class RectangleOverlap : public HostTest, public testing::WithParamInterface<std
 } // namespace
 
 TEST_P(RectangleOverlap, AgreesWithIntervalsOverAGridOfPlacements) {
-    const auto [unit, turn] = GetParam();
+    // Plain variables, because a lambda below captures them.
+    const double unit = std::get<0>(GetParam());
+    const double turn = std::get<1>(GetParam());
     VyWorkingDatabase()->unit = unit;
     const VyGeometryTool tool;
     const VyCALGePoint3d pivot(3 * unit, -2 * unit, 0);

@@ -37,7 +37,7 @@ TEST(TitleTip, AWorkerOfADestroyedTipDoesNothing) {
     EXPECT_TRUE(CTitleTip::isRegistered(tip.get()));
     const CTitleTip* gone = tip.get();
     tip.reset();
-    EXPECT_FALSE(CTitleTip::isRegistered(gone));
-    Sleep(200); // the worker wakes and finds nothing to hide
+    EXPECT_FALSE(CTitleTip::isRegistered(gone)); // NOLINT(clang-analyzer-cplusplus.NewDelete): only its address
+    Sleep(200);                                  // the worker wakes and finds nothing to hide
     parent.DestroyWindow();
 }

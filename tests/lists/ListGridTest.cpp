@@ -76,6 +76,7 @@ struct ListGrids : HostTest {
     }
     std::vector<CString> column(CListGridCtrl& list, int col) {
         std::vector<CString> texts;
+        texts.reserve(static_cast<size_t>(list.GetItemCount()));
         for (int row = 0; row < list.GetItemCount(); ++row)
             texts.push_back(list.GetItemText(row, col));
         return texts;

@@ -34,7 +34,7 @@ inline const Vy_RoofTemplate* roofOf(const Vy_TreeTemplateEntry* leaf) {
 class HostFrameWindow {
 public:
     HostFrameWindow() {
-        m_window.CreateEx(0, L"STATIC", L"Host", WS_POPUP, 0, 0, 200, 100, nullptr, 0);
+        m_window.CreateEx(0, L"STATIC", L"Host", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr);
         RizuriDA::setHostFrame(&m_window);
     }
     ~HostFrameWindow() { RizuriDA::setHostFrame(nullptr); }

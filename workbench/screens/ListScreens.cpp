@@ -221,7 +221,7 @@ private:
         list.InsertColumnTrait(5, L"Weight", LVCFMT_RIGHT, 90, -1, new CGridColumnTraitText);
         const auto sections = sampleSections();
         for (int row = 0; row < 5 && first + row < static_cast<int>(sections.size()); ++row) {
-            const SampleSection& section = sections[static_cast<size_t>(first + row)];
+            const SampleSection& section = sections[static_cast<size_t>(first) + static_cast<size_t>(row)];
             list.InsertItem(row, L"");
             list.SetItemText(row, 1, section.name);
             list.SetItemText(row, 2, names[static_cast<size_t>(row) % names.size()]);

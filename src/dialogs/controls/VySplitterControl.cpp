@@ -224,7 +224,7 @@ void VySplitterControl::OnPaint() {
 void VySplitterControl::keepInRange() {
     const int current = centre();
     const int clamped = std::max(current, m_minimum);
-    int target = current;
+    int target = 0;
     int distance = 0;
     if (clamped > m_maximum) {
         target = m_maximum;

@@ -3,8 +3,6 @@
 #include "dialogs/monitor/MonitorCoordinates.h"
 #include "platform/gdi/CDC.h"
 
-using RizuriDA::VyListElement;
-
 namespace {
 
 int64_t packed(CPoint point) {

@@ -284,7 +284,7 @@ CString VyTreeControl::getPathFromItem(HTREEITEM item) {
     if (item == first)
         return CString();
     const HTREEITEM parent = control->GetParentItem(item);
-    const CString text = control->GetItemText(item);
+    CString text = control->GetItemText(item);
     if (!parent || parent == first)
         return text;
     return getPathFromItem(parent) + L"/" + text;

@@ -12,7 +12,7 @@ CGridCell::CGridCell() {
     CGridCell::Reset();
 }
 
-CGridCell::CGridCell(const CGridCell& other) : CGridCellBase() {
+CGridCell::CGridCell(const CGridCell& other) : CGridCellBase(other) {
     CGridCell::Reset();
     CGridCellBase::operator=(other);
 }
@@ -22,6 +22,8 @@ CGridCell::~CGridCell() {
 }
 
 CGridCell& CGridCell::operator=(const CGridCell& other) {
+    if (this == &other)
+        return *this;
     CGridCellBase::operator=(other);
     return *this;
 }

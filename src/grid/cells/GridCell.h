@@ -106,7 +106,9 @@ class VY_API CCustomGridCell : public CGridCell {
     CCustomGridCell() = default;
     CCustomGridCell(const CCustomGridCell& other) = default;
     CCustomGridCell& operator=(const CCustomGridCell& other);
-    CCustomGridCell& operator=(CCustomGridCell&& other) { return *this = static_cast<const CCustomGridCell&>(other); }
+    CCustomGridCell& operator=(CCustomGridCell&& other) noexcept {
+        return *this = static_cast<const CCustomGridCell&>(other);
+    }
     using CGridCell::operator=;
 
     LPCTSTR GetTipText() const override { return m_szTipText; }

@@ -9,7 +9,6 @@
 #include <cmath>
 
 using RizuriDA::resourceFileDllString;
-using RizuriDA::Vy_DataRecord;
 
 VY_IMPLEMENT_SETTINGS(Vy_NcDataTemplate, 17)
 
