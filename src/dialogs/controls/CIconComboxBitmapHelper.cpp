@@ -1,19 +1,22 @@
 #include "dialogs/controls/CIconComboxBitmapHelper.h"
 
 #include "dialogs/controls/CIconComboBox.h"
-#include "dialogs/monitor/BitmapFile.h"
+#include "dialogs/frame/VyBitmapControl.h"
 #include "host/services/Vy_Global.h"
 
 CIconComboxBitmapHelper::CIconComboxBitmapHelper() = default;
 CIconComboxBitmapHelper::~CIconComboxBitmapHelper() = default;
 
 void CIconComboxBitmapHelper::addListData(const CString& bitmapFile, const CString& text) {
-    addListData(loadBitmapFile(_VyGlobal->getBitMapPath() + L"\\" + bitmapFile), text);
+    m_texts.push_back(text);
+    m_bitmaps.push_back(std::make_unique<VyBitmapControl>(_VyGlobal->getBitMapPath() + L"\\" + bitmapFile, 0, 0));
 }
 
 void CIconComboxBitmapHelper::addListData(std::unique_ptr<CBitmap> bitmap, const CString& text) {
     m_texts.push_back(text);
-    m_bitmaps.push_back(std::move(bitmap));
+    auto picture = std::make_unique<VyBitmapControl>(CString(), 0, 0);
+    picture->setBitmap(std::move(bitmap));
+    m_bitmaps.push_back(std::move(picture));
 }
 
 int CIconComboxBitmapHelper::getSize() const {
@@ -28,12 +31,12 @@ void CIconComboxBitmapHelper::putDataTo(CIconComboBox& combo, int index, bool re
         BITMAP size{};
         size.bmWidth = 16;
         size.bmHeight = 15;
-        for (const auto& bitmap : m_bitmaps)
-            if (bitmap && bitmap->GetBitmap(&size))
+        for (const auto& picture : m_bitmaps)
+            if (picture->getBitmap() && picture->getBitmap()->GetBitmap(&size))
                 break;
         combo.initImageList(size.bmWidth, size.bmHeight, 0, 20);
         for (size_t i = 0; i < m_bitmaps.size(); ++i)
-            combo.InsertString(static_cast<int>(i), m_texts[i], m_bitmaps[i].get());
+            combo.InsertString(static_cast<int>(i), m_texts[i], m_bitmaps[i]->getBitmap());
     }
     combo.SetCurSel(index);
 }

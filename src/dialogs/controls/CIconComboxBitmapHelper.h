@@ -9,6 +9,7 @@
 
 class CBitmap;
 class CIconComboBox;
+class VyBitmapControl;
 
 class VY_API CIconComboxBitmapHelper {
 public:
@@ -18,10 +19,10 @@ public:
     CIconComboxBitmapHelper(const CIconComboxBitmapHelper&) = delete;
     CIconComboxBitmapHelper& operator=(const CIconComboxBitmapHelper&) = delete;
 
-    /// Appends the text and the picture read from the file of that name in the host's bitmap folder. A file that
-    /// cannot be read leaves the entry without a picture.
+    /// Appends the text and a picture that reads the file of that name in the host's bitmap folder at once. A file
+    /// that cannot be read leaves the entry without a picture.
     void addListData(const CString& bitmapFile, const CString& text);
-    /// Appends a picture that the helper then owns; null for none.
+    /// Appends a picture made in memory, which the helper then owns; null for none.
     void addListData(std::unique_ptr<CBitmap> bitmap, const CString& text);
     int getSize() const;
     /// With reset empties the box; makes its image list at the size of the first picture there is and inserts every
@@ -29,6 +30,6 @@ public:
     void putDataTo(CIconComboBox& combo, int index, bool reset) const;
 
 private:
-    std::vector<std::unique_ptr<CBitmap>> m_bitmaps;
+    std::vector<std::unique_ptr<VyBitmapControl>> m_bitmaps;
     std::vector<CString> m_texts;
 };

@@ -2,10 +2,10 @@
 
 #include "dialogs/monitor/BitmapFile.h"
 #include "host/drawing/WorkingDrawing.h"
+#include "host/kernel/FileQueries.h"
 #include "host/services/HostFrame.h"
 #include "host/services/Texts.h"
 #include "host/services/Vy_Global.h"
-#include "platform/files/Paths.h"
 
 namespace {
 
@@ -47,27 +47,31 @@ bool VyBitmapControl::isEqualTo(const RizuriDA::VyListElement* other) const {
     return control && (control->controlId == controlId || control->index == index);
 }
 
-bool VyBitmapControl::loadBitmap(const CString& name) {
+void VyBitmapControl::setBitmap(std::unique_ptr<CBitmap> bitmap) {
     if (m_bitmap) {
         // The monitor must not paint a bitmap that is gone.
         m_monitor.setBackgroundBitmap(CString(), false);
         m_bitmap.reset();
         m_widthToHeight = m_heightToWidth = 1.0;
     }
+    m_bitmap = std::move(bitmap);
+    if (!m_bitmap)
+        return;
+    BITMAP description{};
+    m_bitmap->GetObject(sizeof description, &description);
+    if (description.bmWidth > 0 && description.bmHeight > 0) {
+        m_widthToHeight = static_cast<double>(description.bmWidth) / description.bmHeight;
+        m_heightToWidth = static_cast<double>(description.bmHeight) / description.bmWidth;
+    }
+}
+
+bool VyBitmapControl::loadBitmap(const CString& name) {
     CString lower = name;
     lower.MakeLower();
-    if (lower.Find(L".bmp") >= 0)
-        m_bitmap = loadBitmapFile(name);
-    if (m_bitmap) {
-        BITMAP description{};
-        m_bitmap->GetObject(sizeof description, &description);
-        if (description.bmWidth > 0 && description.bmHeight > 0) {
-            m_widthToHeight = static_cast<double>(description.bmWidth) / description.bmHeight;
-            m_heightToWidth = static_cast<double>(description.bmHeight) / description.bmWidth;
-        }
+    setBitmap(lower.Find(L".bmp") >= 0 ? loadBitmapFile(name) : nullptr);
+    if (m_bitmap)
         return true;
-    }
-    if (_VyGlobal->getDebugLevel() == ReportMissingFilesLevel && !fileExists(name))
+    if (_VyGlobal->getDebugLevel() == ReportMissingFilesLevel && !RizuriDA::exist_file(name))
         RizuriDA::vyCAL_printf(RizuriDA::resourceFileDllString(MissingPictureText), name.GetString());
     return false;
 }

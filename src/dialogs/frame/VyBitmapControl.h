@@ -26,6 +26,8 @@ class VY_API VyBitmapControl : public RizuriDA::VyListElement {
 
     /// Reads a .bmp file; any other file leaves the control without a bitmap. False then.
     bool loadBitmap(const CString& file);
+    /// Takes a picture made in memory in place of one read from a file; null leaves the control without one.
+    void setBitmap(std::unique_ptr<CBitmap> bitmap);
     /// The size of the picture when `available` pixels of height are free for it.
     void getSize(int available, int& width, int& height) const;
     /// The window's rectangle in screen coordinates; false without a window.

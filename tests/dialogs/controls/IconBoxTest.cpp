@@ -4,6 +4,8 @@
 #include "dialogs/controls/CIconComboBox.h"
 #include "dialogs/controls/CIconComboxBitmapHelper.h"
 #include "dialogs/controls/CIconListBox.h"
+#include "host/services/Vy_Global.h"
+#include "tests/dialogs/monitor/BitmapFiles.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/RecordingParent.h"
 #include "tests/support/Windows.h"
@@ -226,18 +228,22 @@ TEST_F(IconBoxes, ClosedFieldShowsSmallPicturesOnlyAndTheStyleDecides) {
 TEST_F(IconBoxes, TheHelperFillsTheBoxAlsoWhenItsFirstPictureIsMissing) {
     Combo box;
     box.combo.InsertString(-1, L"old");
+    // Pictures are read from the host's bitmap folder.
+    _VyGlobal->bitMapPath = sandbox.root();
+    writeBytes(sandbox.path(L"four.bmp"), fourColourBitmap());
     CIconComboxBitmapHelper pictures;
     pictures.addListData(L"no such picture.bmp", L"missing");
-    pictures.addListData(solidBitmap(24, 24, RGB(0, 0, 255)), L"blue");
-    EXPECT_EQ(pictures.getSize(), 2);
+    pictures.addListData(L"four.bmp", L"four colours");
+    pictures.addListData(solidBitmap(2, 2, RGB(0, 0, 255)), L"blue");
+    EXPECT_EQ(pictures.getSize(), 3);
     pictures.putDataTo(box.combo, 1, true);
-    EXPECT_EQ(box.combo.GetCount(), 2) << "emptied first";
+    EXPECT_EQ(box.combo.GetCount(), 3) << "emptied first";
     EXPECT_EQ(box.combo.GetLBText(0), CString(L"missing"));
     EXPECT_EQ(box.combo.GetCurSel(), 1);
     int cx = 0, cy = 0;
     box.combo.GetImageList()->GetIconSize(cx, cy);
-    EXPECT_EQ(CSize(cx, cy), CSize(24, 24)) << "the size of the first picture there is";
-    EXPECT_EQ(box.combo.GetImageList()->GetImageCount(), 2) << "the check mark stands in for the missing one";
+    EXPECT_EQ(CSize(cx, cy), CSize(2, 2)) << "the size of the first picture there is";
+    EXPECT_EQ(box.combo.GetImageList()->GetImageCount(), 3) << "the check mark stands in for the missing one";
 
     CIconComboxBitmapHelper empty;
     empty.putDataTo(box.combo, 0, true);
