@@ -1,5 +1,13 @@
 #include "managers/VyTranslation.h"
 
+#include "base/VyFileUtilities.h"
+#include "base/VyValueTool.h"
+#include "host/documents/CWbDMFileDialog.h"
+#include "host/documents/DocumentFileData.h"
+#include "host/services/ConfigurationVariables.h"
+#include "host/services/Texts.h"
+#include "host/services/Wb_ConfigurationManager.h"
+#include "managers/CTranslation.h"
 #include "managers/VyTranslationEntry.h"
 
 #include <memory>
@@ -11,6 +19,9 @@ namespace {
 constexpr const wchar_t* InternalLanguage = L"Internal";
 /// The language name that stands for none.
 constexpr const wchar_t* DefaultLanguage = L"Default";
+
+/// The ending of translation files.
+constexpr const wchar_t* TableExtension = L"tra";
 
 CString trimmed(CString text) {
     text.Trim();
@@ -208,7 +219,29 @@ CString VyTranslation::translate(CString text) const {
     return text;
 }
 
+CString VyTranslation::proposedFolder() const {
+    CString folder = _WbConfigurationManager->GetDirectory(WB_DRAWINGTRANSLATION);
+    CString fileFolder, name, extension;
+    if (!getFileName().IsEmpty() && VyValueTool().splitPath(getFileName(), fileFolder, name, extension) &&
+        VyFileUtilities::existDirectory(fileFolder))
+        folder = fileFolder;
+    return folder;
+}
+
+std::unique_ptr<CWbDMFileDialog> VyTranslation::fileDialog(int transferType, int title) const {
+    const CString filter = RizuriDA::resourceFileDllString(TextId::TranslationFilesFilter) + L" (*.tra)|*.tra||";
+    return std::make_unique<CWbDMFileDialog>(transferType, RizuriDA::resourceFileDllString(title), proposedFolder(),
+                                             TableExtension, filter, WB_DRAWINGTRANSLATION);
+}
+
 bool VyTranslation::loadData(CString path) {
+    if (path.IsEmpty()) {
+        const auto dialog = fileDialog(CWbDMFileDialog::ReadTransfer, TextId::LoadTranslationTitle);
+        if (dialog->DoModal(CWbDMFileDialog::ReadRights) == IDOK) {
+            path = dialog->getSelectedFile();
+            m_dovraPath = dialog->getSelectedFileDovraPath();
+        }
+    }
     if (path.IsEmpty())
         return false;
     // Read aside, so that a damaged file leaves the live table as it was.
@@ -223,5 +256,30 @@ bool VyTranslation::loadData(CString path) {
 }
 
 bool VyTranslation::saveData(CString path) {
-    return !path.IsEmpty() && m_database->write(path);
+    bool inStore = false;
+    if (path.IsEmpty()) {
+        const auto dialog = fileDialog(CWbDMFileDialog::WriteTransfer, TextId::SaveTranslationTitle);
+        if (dialog->DoModal(CWbDMFileDialog::WriteRights) == IDOK) {
+            path = dialog->getSelectedFile();
+            if (dialog->GetFileExt().IsEmpty())
+                path += CString(L".") + TableExtension;
+            inStore = !dialog->getSelectedFileDovraPath().IsEmpty();
+        }
+    }
+    if (path.IsEmpty())
+        return false;
+    const bool written = m_database->write(path);
+    // A failed write must not reach the store, whose version stays as it was.
+    if (inStore) {
+        if (written)
+            CWbDMSession::checkInLastDocument(true, nullptr);
+        else
+            CWbDMSession::freeLastDocument();
+    }
+    return written;
+}
+
+void VyTranslation::editData() {
+    CTranslation editor(this);
+    editor.DoModal();
 }

@@ -2,6 +2,9 @@
 
 #include "base/VyDatabase.h"
 
+class CWbDMFileDialog;
+
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -43,10 +46,15 @@ public:
     void selectTranslationMode(int mode, bool flag);
     CString translate(CString text) const;
 
-    /// Reads the table from a translation file. The file is read aside: on failure the table is as it was.
+    /// Reads the table from a translation file; an empty path asks the user for one, and a file chosen in the
+    /// document store becomes the table's store path. The file is read aside: on failure the table is as it was.
     bool loadData(CString path);
-    /// Writes the table; the old file stays as it was unless the new one is whole.
+    /// Writes the table; an empty path asks the user for a file. The old file stays as it was unless the new one is
+    /// whole. A file chosen in the document store is checked in after a successful write and given back untouched
+    /// after a failed one.
     bool saveData(CString path);
+    /// Runs the editor on this table until the user closes it.
+    void editData();
 
     /// Loading replaces the database with the one read, so this is asked for again after loadData.
     VyDatabase* getDatabase() const { return m_database; }
@@ -60,6 +68,9 @@ public:
 
 private:
     static VyDatabase* newDatabase();
+    /// The folder of the table's file when it still exists, else the configured folder of translation tables.
+    CString proposedFolder() const;
+    std::unique_ptr<CWbDMFileDialog> fileDialog(int transferType, int title) const;
     /// The top-level node of that keyword, or null.
     VyTreeNode* keywordNode(const CString& keyword) const;
     VyTreeLeaf* entryOf(const CString& keyword, const CString& language) const;

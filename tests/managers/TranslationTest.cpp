@@ -1,12 +1,17 @@
 // The translation table: keywords, translations, languages, the two ways of translating, and its file.
 
+#include "host/documents/DocumentFileData.h"
+#include "host/services/ConfigurationVariables.h"
 #include "managers/VyTranslation.h"
 #include "managers/VyTranslationEntry.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/Windows.h"
 
 #include <vector>
 
 namespace {
+
+constexpr int LookInCombo = 0x471;
 
 class Translation : public HostTest {
 protected:
@@ -140,9 +145,66 @@ TEST_F(Translation, TheFileIsTheTableInArchiveForm) {
     EXPECT_EQ(loaded.getFileName(), path);
     EXPECT_FALSE(loaded.addTranslation(L"Girder", L"german", L"träger")) << "what was read refuses a repeat";
     EXPECT_EQ(loaded.getTranslation(L"beam", L"German"), CString(L"Träger"));
+}
 
+TEST_F(Translation, WithoutAPathTheUserChoosesTheFileStartingInTheTablesFolder) {
+    const CString tables = sandbox.configureFolder(WB_DRAWINGTRANSLATION);
+    const CString elsewhere = sandbox.path(L"elsewhere");
+    CreateDirectoryW(elsewhere, nullptr);
+    table.addTranslation(L"Beam", L"German", L"Träger");
+    const auto startsIn = [](const CString& folder) {
+        return [folder](HWND dialog) {
+            EXPECT_EQ(textOf(GetDlgItem(dialog, LookInCombo)), folder.Mid(folder.ReverseFind(L'\\') + 1));
+        };
+    };
+    user.chooseInNextFileDialog(elsewhere + L"\\hall", startsIn(tables));
+    ASSERT_TRUE(table.saveData(L""));
+    EXPECT_EQ(table.getFileName(), elsewhere + L"\\hall.tra") << "the ending is added";
+
+    // Once the table has a file, the dialogs start in its folder.
+    VyTranslation loaded;
+    user.chooseInNextFileDialog(elsewhere + L"\\hall.tra", startsIn(tables));
+    ASSERT_TRUE(loaded.loadData(L""));
+    EXPECT_EQ(contents(loaded), contents());
+    EXPECT_EQ(loaded.getDovraPath(), L"");
+    user.cancelNextFileDialog(startsIn(elsewhere));
     EXPECT_FALSE(loaded.loadData(L""));
+    user.cancelNextFileDialog(startsIn(elsewhere));
     EXPECT_FALSE(loaded.saveData(L""));
+    EXPECT_EQ(contents(loaded), contents()) << "a cancelled dialog leaves the table";
+}
+
+TEST_F(Translation, AStoreFileIsCheckedInOnlyAfterAGoodSave) {
+    const CString store = sandbox.path(L"store"), copies = sandbox.path(L"copies");
+    CreateDirectoryW(store, nullptr);
+    CreateDirectoryW(copies, nullptr);
+    CWbDMSession::open(store, copies);
+    table.addTranslation(L"Beam", L"German", L"Träger");
+    user.chooseInNextFileDialog(store + L"\\hall.tra");
+    ASSERT_TRUE(table.saveData(L""));
+    const std::string good = readBytes(store + L"\\hall.tra");
+    EXPECT_EQ(good, readBytes(copies + L"\\hall.tra"));
+
+    VyTranslation loaded;
+    user.chooseInNextFileDialog(store + L"\\hall.tra");
+    ASSERT_TRUE(loaded.loadData(L""));
+    EXPECT_EQ(loaded.getDovraPath(), store + L"\\hall.tra");
+    EXPECT_EQ(loaded.getFileName(), copies + L"\\hall.tra") << "the table works on the local copy";
+
+    // Somebody else checks in a newer version meanwhile. The local copy cannot be replaced while somebody holds it:
+    // the save fails, and the store keeps the version it has rather than the stale copy here.
+    writeBytes(store + L"\\hall.tra", "newer");
+    loaded.addTranslation(L"Plate", L"German", L"Blech");
+    {
+        const FileLock held(copies + L"\\hall.tra");
+        user.chooseInNextFileDialog(L"hall.tra");
+        user.answerNextBox(IDYES);
+        EXPECT_FALSE(loaded.saveData(L""));
+        user.boxes.clear();
+    }
+    EXPECT_EQ(readBytes(store + L"\\hall.tra"), "newer");
+    EXPECT_EQ(readBytes(copies + L"\\hall.tra"), good);
+    EXPECT_EQ(CWbDMSession::getLastDocumentPath(), L"") << "the document is given back";
 }
 
 TEST_F(Translation, ADamagedFileLeavesTheTableAsItWas) {
