@@ -1,10 +1,15 @@
 #include "host/services/HostFrame.h"
 
 #include "host/HostState.h"
+#include "host/services/Texts.h"
+#include "platform/windows/AfxMessageBox.h"
 
 namespace RizuriDA {
 
 namespace {
+
+// The program's message boxes carry the application's name.
+[[maybe_unused]] const bool applicationNamed = (AfxSetAppName(resourceFileDllString(TextId::ApplicationName)), true);
 
 struct HostFrame {
     CWnd* window = nullptr;

@@ -2,6 +2,7 @@
 
 #include "host/documents/CWbDMFileDialog.h"
 #include "host/documents/DocumentFileData.h"
+#include "host/services/Texts.h"
 #include "host/services/Wb_ConfigurationManager.h"
 #include "platform/windows/AfxMessageBox.h"
 #include "platform/windows/CWnd.h"
@@ -160,6 +161,7 @@ TEST_F(FileDialogs, MessageBoxesAreOwnedByTheMainWindowAndCarryTheProgramName) {
     ASSERT_TRUE(
         frame.CreateEx(0, AfxRegisterWndClass(0), L"Frame", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr));
     AfxSetMainWnd(&frame);
+    EXPECT_EQ(AfxGetAppName(), L"Trabex") << "the host names the program after the application";
     AfxSetAppName(L"Detailing");
     user.answerNextBox(IDNO);
     EXPECT_EQ(AfxMessageBox(L"Replace it?", MB_YESNO | MB_ICONQUESTION), IDNO);
@@ -170,6 +172,7 @@ TEST_F(FileDialogs, MessageBoxesAreOwnedByTheMainWindowAndCarryTheProgramName) {
     EXPECT_EQ(AfxMessageBox(L"Done"), IDOK);
     UnhookWindowsHookEx(hook);
     frame.DestroyWindow();
+    AfxSetAppName(RizuriDA::resourceFileDllString(TextId::ApplicationName));
 
     ASSERT_EQ(user.boxes.size(), 2U);
     EXPECT_EQ(user.boxes[0].title, L"Detailing");

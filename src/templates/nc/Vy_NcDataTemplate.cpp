@@ -3,6 +3,7 @@
 #include "host/drawing/WorkingDrawing.h"
 #include "host/services/ConfigurationVariables.h"
 #include "host/services/Texts.h"
+#include "platform/windows/AfxMessageBox.h"
 #include "templates/fields/DefaultPath.h"
 #include "templates/nc/NcRecordPass.h"
 
@@ -20,8 +21,7 @@ CString placeholder(int text) {
 }
 
 void warnOfOldSettings() {
-    MessageBoxW(GetActiveWindow(), resourceFileDllString(TextId::OldNcSettings, L" "), L"Trabex",
-                MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(resourceFileDllString(TextId::OldNcSettings, L" "), MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace

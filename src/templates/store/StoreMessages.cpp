@@ -2,6 +2,7 @@
 
 #include "host/services/HostFrame.h"
 #include "host/services/Texts.h"
+#include "platform/windows/AfxMessageBox.h"
 #include "platform/windows/CWnd.h"
 
 namespace {
@@ -23,8 +24,7 @@ int askTaskModal(const CString& text, const CString& caption, UINT type) {
 }
 
 void reportFailure(const CString& text) {
-    MessageBoxW(hostFrameWindow(), text, RizuriDA::resourceFileDllString(TextId::TemplatesCaption),
-                MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
 CString formatText(int format, const CString& name) {
