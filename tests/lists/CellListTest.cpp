@@ -3,8 +3,8 @@
 
 #include "lists/CCellListCtrl.h"
 #include "lists/PlComboList.h"
-#include "tests/lists/ListInput.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/Input.h"
 #include "tests/support/RecordingParent.h"
 #include "tests/support/Windows.h"
 

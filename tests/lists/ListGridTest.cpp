@@ -3,8 +3,8 @@
 
 #include "dialogs/controls/CIconComboxBitmapHelper.h"
 #include "lists/CListGridCtrl.h"
-#include "tests/lists/ListInput.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/Input.h"
 #include "tests/support/RecordingParent.h"
 
 namespace {

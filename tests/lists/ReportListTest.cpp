@@ -2,8 +2,8 @@
 
 #include "lists/CMyListCtrl.h"
 #include "lists/MyListCtrl.h"
-#include "tests/lists/ListInput.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/Input.h"
 #include "tests/support/RecordingParent.h"
 
 namespace {

@@ -54,6 +54,7 @@ public:
 
     // Hot controls, registered before the window is initialised.
     VY_HOT_CONTROL_REGISTRATION(m_hotControls)
+    VY_HOT_CONTROL_VARIABLES(m_hotControls)
 
     LRESULT OnWbUserMode(WPARAM wParam, LPARAM lParam);
     LRESULT OnWbPickEdit(WPARAM wParam, LPARAM lParam);

@@ -89,6 +89,7 @@ bool CXFrameTreePage::setParameter(int id, const wchar_t* text) {
 BEGIN_MESSAGE_MAP(CXFrameTreePage, CXDialog)
     ON_MESSAGE(WM_HOTCONTROL_FOCUS, &CXFrameTreePage::OnWbUserMode)
     ON_MESSAGE(WM_HOTCONTROL_ACTION, &CXFrameTreePage::OnWbPickEdit)
+    ON_MESSAGE(WM_HOTCONTROL_PARAMETER, &CXFrameTreePage::OnWbParameterEdit)
     ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 

@@ -63,6 +63,14 @@ public:
     };
     /// A distance or calculator request; 1 when the control took a value.
     LRESULT pickEdit(WPARAM wParam, const Frame& frame);
+    /// Runs the variables editor for the request of a parameter edit's menu; 1 when it ran.
+    static LRESULT editParameters(WPARAM wParam);
+    /// Appends the drawing's variables to the menu of a parameter edit (modes 3 and 4), each under the reference
+    /// by which the control can use it; only as many as there are command ids for them. False, so that the control
+    /// goes on with its menu.
+    bool offerVariables(unsigned mode, CMenu* menu) const;
+    /// The user chose a variable of that menu: its reference becomes the control's text. False for other commands.
+    bool takeVariable(int id, unsigned command, const CString& text) const;
     /// The colour of a hot control of this owner, or null for the default.
     HBRUSH controlColour(CDC* dc, CWnd* window, unsigned kind);
 
@@ -102,4 +110,17 @@ private:
     }                                                                                                                  \
     VyHotControl* getHotControl(CWnd* owner, int id) const {                                                           \
         return hotControls.getHotControl(owner, id);                                                                   \
+    }
+
+/// The variables that a parameter edit's menu offers and the editor that it opens, for a frame or page that keeps its
+/// hot controls in `hotControls`.
+#define VY_HOT_CONTROL_VARIABLES(hotControls)                                                                          \
+    bool contextMenu(int, unsigned mode, CMenu* menu) override {                                                       \
+        return hotControls.offerVariables(mode, menu);                                                                 \
+    }                                                                                                                  \
+    bool contextMenu(int id, unsigned command, CString text) override {                                                \
+        return hotControls.takeVariable(id, command, text);                                                            \
+    }                                                                                                                  \
+    LRESULT OnWbParameterEdit(WPARAM wParam, LPARAM) {                                                                 \
+        return VyHotControls::editParameters(wParam);                                                                  \
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Real mouse and keyboard input for the list tests, and a pump that runs the library's message translation.
+// Real mouse and keyboard input for window tests, and a pump that runs the library's message translation.
 
 #include "platform/windows/CWnd.h"
 

@@ -1,4 +1,4 @@
-#include "tests/lists/ListInput.h"
+#include "tests/support/Input.h"
 
 namespace {
 
