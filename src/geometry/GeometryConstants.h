@@ -3,6 +3,7 @@
 
 #include "geometry/VyGeometryTool.h"
 #include "host/drawing/WorkingDrawing.h"
+#include "host/geometry/VyCALGeCircArc3d.h"
 
 #include <numbers>
 
@@ -42,15 +43,21 @@ inline VyCALGePoint3d centreOf(const Vy_RectAngle& r) {
     return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
 }
 
-/// Visits the start and end point of every line of the outline, then of every arc.
+/// Visits the start and end point of every line of the outline.
 template <class Visit>
-void forEachEndPoint(const Vy_Geo& outline, Visit visit) {
+void forEachLineEndPoint(const Vy_Geo& outline, Visit visit) {
     for (int k = 0; k < outline.getLineCount(); ++k) {
         VyCALGePoint3d start, end;
         outline.getLine(k, start, end);
         visit(start);
         visit(end);
     }
+}
+
+/// Visits the start and end point of every line of the outline, then of every arc.
+template <class Visit>
+void forEachEndPoint(const Vy_Geo& outline, Visit visit) {
+    forEachLineEndPoint(outline, visit);
     for (int k = 0; k < outline.getArcCount(); ++k) {
         VyCALGePoint3d centre, start, end;
         VyCALGeVector3d normal;
@@ -58,6 +65,14 @@ void forEachEndPoint(const Vy_Geo& outline, Visit visit) {
         visit(start);
         visit(end);
     }
+}
+
+/// An arc from `start` about `centre` to the direction of `end`, counter-clockwise about the normal: how an
+/// outline's arc element is measured.
+inline VyCALGeCircArc3d arcThrough(const VyGeometryTool& tool, VyCALGePoint3d centre, VyCALGeVector3d normal,
+                                   VyCALGePoint3d start, VyCALGePoint3d end) {
+    const double sweep = tool.getAngleBetween(start - centre, end - centre, normal, 0.0001);
+    return {centre, normal, start - centre, centre.distanceTo(start), 0, sweep};
 }
 
 /// The along distance from a to b over d.

@@ -75,18 +75,12 @@ void VyLinearExtents::setFrom(Vy_Geo* outline) {
         minB = std::min(minB, overB(m, q));
         maxB = std::max(maxB, overB(m, q));
     };
-    for (int k = 0; k < outline->getLineCount(); ++k) {
-        VyCALGePoint3d start, end;
-        outline->getLine(k, start, end);
-        take(start);
-        take(end);
-    }
+    forEachLineEndPoint(*outline, take);
     for (int k = 0; k < outline->getArcCount(); ++k) {
         VyCALGePoint3d centre, start, end;
         VyCALGeVector3d normal;
         outline->getArc(k, centre, normal, start, end);
-        const double sweep = tool.getAngleBetween(start - centre, end - centre, normal, 0.0001);
-        const VyCALGeCircArc3d arc(centre, normal, start - centre, centre.distanceTo(start), 0, sweep);
+        const VyCALGeCircArc3d arc = arcThrough(tool, centre, normal, start, end);
         minA = std::min(minA, tool.getDistanceBetween(m, arc, a, checkNear));
         maxA = std::max(maxA, tool.getDistanceBetween(m, arc, a, checkFar));
         minB = std::min(minB, tool.getDistanceBetween(m, arc, b, checkNear));

@@ -90,6 +90,20 @@ void VyRadialExtents::rebuild(VyCALGeVector3d s, VyCALGeVector3d e, double small
     m_end = midpoint(m_c1, m_c3);
 }
 
+template <class EachPoint>
+void VyRadialExtents::rebuildOver(EachPoint eachPoint) {
+    VyGeometryTool tool;
+    VyCALGePoint3d first = m_start, last = m_end;
+    double smallest = Farthest, largest = -Farthest;
+    eachPoint([&](const VyCALGePoint3d& p) {
+        double radius = 0;
+        checkPoint(&tool, p, radius, first, last);
+        smallest = std::min(smallest, radius);
+        largest = std::max(largest, radius);
+    });
+    rebuild(unit(first - m_centre), unit(last - m_centre), smallest, largest);
+}
+
 void VyRadialExtents::add(VyCALGePoint3d p) {
     p.z = 0;
     const VyGeometryTool tool;
@@ -129,16 +143,10 @@ void VyRadialExtents::add(Vy_RectAngle& r, bool align) {
             add(corner);
         return;
     }
-    VyGeometryTool tool;
-    VyCALGePoint3d first = m_start, last = m_end;
-    double smallest = Farthest, largest = -Farthest;
-    for (const VyCALGePoint3d& corner : corners) {
-        double radius = 0;
-        checkPoint(&tool, corner, radius, first, last);
-        smallest = std::min(smallest, radius);
-        largest = std::max(largest, radius);
-    }
-    rebuild(unit(first - m_centre), unit(last - m_centre), smallest, largest);
+    rebuildOver([&](const auto& take) {
+        for (const VyCALGePoint3d& corner : corners)
+            take(corner);
+    });
 }
 
 void VyRadialExtents::add(VyExtents* other) {
@@ -151,12 +159,11 @@ void VyRadialExtents::add(VyExtents* other) {
 int VyRadialExtents::checkIntersection(VyGeometryTool* tool, VyCALGePoint3d p, VyCALGePoint3d c, VyCALGePoint3d a,
                                        VyCALGePoint3d b, VyCALGeVector3d n, VyCALGePoint3d& o1, VyCALGePoint3d& o2) {
     o1 = o2 = p;
-    const double radius = c.distanceTo(a);
-    const double sweepX = tool->getAngleBetween(a - c, b - c, n, AngleTolerance);
-    const VyCALGeCircArc3d arc(c, n, a - c, radius, 0, sweepX);
+    const VyCALGeCircArc3d arc = arcThrough(*tool, c, n, a, b);
+    const double radius = arc.radius();
     VyCALGeVector3d w = p - m_centre;
     if (w.length() < tol(1e-6))
-        w = (a - c).rotateBy(sweepX / 2, n);
+        w = (a - c).rotateBy(arc.endAng() / 2, n);
     w = unit(w);
     // Long enough to pass the whole arc, however far its circle lies from this centre.
     const double reach = 2 * radius + m_centre.distanceTo(c);
@@ -169,18 +176,8 @@ int VyRadialExtents::checkIntersection(VyGeometryTool* tool, VyCALGePoint3d p, V
 void VyRadialExtents::setFrom(Vy_Geo* outline) {
     if (!outline)
         return;
+    rebuildOver([&](const auto& take) { forEachEndPoint(*outline, take); });
     VyGeometryTool tool;
-    VyCALGePoint3d first = m_start, last = m_end;
-    double smallest = Farthest, largest = -Farthest;
-    auto take = [&](const VyCALGePoint3d& p) {
-        double radius = 0;
-        checkPoint(&tool, p, radius, first, last);
-        smallest = std::min(smallest, radius);
-        largest = std::max(largest, radius);
-    };
-    forEachEndPoint(*outline, take);
-    rebuild(unit(first - m_centre), unit(last - m_centre), smallest, largest);
-
     for (int k = 0; k < outline->getArcCount(); ++k) {
         VyCALGePoint3d c, a, b;
         VyCALGeVector3d n;
@@ -200,7 +197,7 @@ void VyRadialExtents::setFrom(Vy_Geo* outline) {
         if (!(t > tol(1e-6)))
             continue;
         const VyCALGeCircArc3d touching(m_centre, m_normal, t);
-        const VyCALGeCircArc3d arc(c, n, a - c, radius, 0, tool.getAngleBetween(a - c, b - c, n, AngleTolerance));
+        const VyCALGeCircArc3d arc = arcThrough(tool, c, n, a, b);
         int count = 0;
         VyCALGePoint3d t1, t2;
         if (arc.intersectWith(touching, count, t1, t2, defaultGeometryTolerance()) == 1 && count > 0) {

@@ -60,6 +60,10 @@ private:
                           RizuriDA::VyCALGePoint3d a, RizuriDA::VyCALGePoint3d b, RizuriDA::VyCALGeVector3d n,
                           RizuriDA::VyCALGePoint3d& o1, RizuriDA::VyCALGePoint3d& o2);
     void rebuild(RizuriDA::VyCALGeVector3d s, RizuriDA::VyCALGeVector3d e, double smallest, double largest);
+    /// Widens the edges and the radii from the present ones to every point that `eachPoint` hands to the visitor it
+    /// is given, then rebuilds the sector over them.
+    template <class EachPoint>
+    void rebuildOver(EachPoint eachPoint);
     double sweep();
     double firstRadius() const { return m_centre.distanceTo(m_c0); }
     double secondRadius() const { return m_centre.distanceTo(m_c2); }

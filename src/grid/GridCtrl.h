@@ -421,6 +421,19 @@ private:
     void reportFileError(DWORD error, const CString& path) const;
     void printBody(CDC* dc);
     void printLine(CDC* dc, int x1, int y1, int x2, int y2);
+    // A printed cell with its line below and its line on the right; a line starts one pixel early where it joins the
+    // line of the cell before it, unless the cell is the first of its column (`flushTop`) or of its row (column 0).
+    // The edges above and to the left are drawn only where the caller asks for them.
+    struct PrintedCell {
+        CGridCtrl* grid;
+        CDC* dc;
+        CRect rect;
+        int column;
+        bool flushTop, horizontal, vertical;
+        void topLine(int y) const;
+        void leftLine(int x) const;
+    };
+    PrintedCell printCell(CDC* dc, int row, int column, const CRect& rect, bool flushTop);
     int printPagesDown() const;
 
     COLORREF m_crGridBkColour;

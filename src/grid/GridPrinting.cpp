@@ -240,12 +240,37 @@ void CGridCtrl::printLine(CDC* dc, int x1, int y1, int x2, int y2) {
     ::LineTo(dc->GetSafeHdc(), x2, y2);
 }
 
+void CGridCtrl::PrintedCell::topLine(int y) const {
+    if (horizontal)
+        grid->printLine(dc, column == 0 ? rect.left : rect.left - 1, y, rect.right, y);
+}
+
+void CGridCtrl::PrintedCell::leftLine(int x) const {
+    if (vertical)
+        grid->printLine(dc, x, flushTop ? rect.top : rect.top - 1, x, rect.bottom);
+}
+
+CGridCtrl::PrintedCell CGridCtrl::printCell(CDC* dc, int row, int column, const CRect& rect, bool flushTop) {
+    if (CGridCellBase* cell = GetCell(row, column))
+        cell->PrintCell(dc, row, column, rect);
+    const PrintedCell printed{this,
+                              dc,
+                              rect,
+                              column,
+                              flushTop,
+                              m_nGridLines == GVL_HORZ || m_nGridLines == GVL_BOTH,
+                              m_nGridLines == GVL_VERT || m_nGridLines == GVL_BOTH};
+    if (printed.horizontal)
+        printLine(dc, column == 0 ? rect.left : rect.left - 1, rect.bottom, rect.right, rect.bottom);
+    if (printed.vertical)
+        printLine(dc, rect.right, flushTop ? rect.top : rect.top - 1, rect.right, rect.bottom);
+    return printed;
+}
+
 void CGridCtrl::printBody(CDC* dc) {
     HDC hdc = dc->GetSafeHdc();
     const int rowEnd = pageEnd(m_rows, m_nCurrPrintRow, m_nRows, m_nPageHeight);
     const int columnEnd = pageEnd(m_columns, m_nPrintColumn, m_nCols, m_nPageWidth);
-    const bool horizontal = m_nGridLines == GVL_HORZ || m_nGridLines == GVL_BOTH;
-    const bool vertical = m_nGridLines == GVL_VERT || m_nGridLines == GVL_BOTH;
     // A single row or column larger than the page is printed clipped to it.
     const int saved = ::SaveDC(hdc);
     ::IntersectClipRect(hdc, -1, -1, m_nPageWidth + 1, m_nPageHeight + 1);
@@ -259,18 +284,11 @@ void CGridCtrl::printBody(CDC* dc) {
         for (int column = m_nPrintColumn; column < columnEnd; ++column) {
             rect.left = rect.right + 1;
             rect.right = rect.left + GetColumnWidth(column) - 1;
-            if (CGridCellBase* cell = GetCell(row, column))
-                cell->PrintCell(dc, row, column, rect);
-            if (horizontal) {
-                printLine(dc, column == 0 ? rect.left : rect.left - 1, rect.bottom, rect.right, rect.bottom);
-                if (row == 0)
-                    printLine(dc, column == 0 ? rect.left : rect.left - 1, rect.top, rect.right, rect.top);
-            }
-            if (vertical) {
-                printLine(dc, rect.right, row == firstRow ? rect.top : rect.top - 1, rect.right, rect.bottom);
-                if (column == 0)
-                    printLine(dc, rect.left, row == firstRow ? rect.top : rect.top - 1, rect.left, rect.bottom);
-            }
+            const PrintedCell printed = printCell(dc, row, column, rect, row == firstRow);
+            if (row == 0)
+                printed.topLine(rect.top);
+            if (column == 0)
+                printed.leftLine(rect.left);
         }
     }
     ::RestoreDC(hdc, saved);
@@ -335,8 +353,6 @@ void CGridCtrl::PrintColumnHeadings(CDC* dc, CPrintInfo*) {
 }
 
 void CGridCtrl::PrintFixedRowCells(int firstColumn, int stopColumn, int& row, CRect& rect, CDC* dc, BOOL& first) {
-    const bool horizontal = m_nGridLines == GVL_HORZ || m_nGridLines == GVL_BOTH;
-    const bool vertical = m_nGridLines == GVL_VERT || m_nGridLines == GVL_BOTH;
     const int end =
         firstColumn < m_nFixedCols
             ? stopColumn
@@ -344,19 +360,12 @@ void CGridCtrl::PrintFixedRowCells(int firstColumn, int stopColumn, int& row, CR
     for (int column = firstColumn; column < end; ++column) {
         rect.left = rect.right + 1;
         rect.right = rect.left + GetColumnWidth(column) - 1;
-        if (CGridCellBase* cell = GetCell(row, column))
-            cell->PrintCell(dc, row, column, rect);
-        if (horizontal) {
-            printLine(dc, column == 0 ? rect.left : rect.left - 1, rect.bottom, rect.right, rect.bottom);
-            if (row == 0)
-                printLine(dc, column == 0 ? rect.left : rect.left - 1, rect.top, rect.right, rect.top);
-        }
-        if (vertical) {
-            printLine(dc, rect.right, row == 0 ? rect.top : rect.top - 1, rect.right, rect.bottom);
-            if (first) {
-                printLine(dc, rect.left - 1, row == 0 ? rect.top : rect.top - 1, rect.left - 1, rect.bottom);
-                first = FALSE;
-            }
+        const PrintedCell printed = printCell(dc, row, column, rect, row == 0);
+        if (row == 0)
+            printed.topLine(rect.top);
+        if (first && printed.vertical) {
+            printed.leftLine(rect.left - 1);
+            first = FALSE;
         }
     }
 }
@@ -364,8 +373,6 @@ void CGridCtrl::PrintFixedRowCells(int firstColumn, int stopColumn, int& row, CR
 void CGridCtrl::PrintRowButtons(CDC* dc, CPrintInfo*) {
     HDC hdc = dc->GetSafeHdc();
     const HGDIOBJ previous = ::SelectObject(hdc, m_PrinterFont);
-    const bool horizontal = m_nGridLines == GVL_HORZ || m_nGridLines == GVL_BOTH;
-    const bool vertical = m_nGridLines == GVL_VERT || m_nGridLines == GVL_BOTH;
     const int rowEnd = pageEnd(m_rows, m_nCurrPrintRow, m_nRows, m_nPageHeight);
     BOOL first = TRUE;
     CRect rect;
@@ -377,20 +384,13 @@ void CGridCtrl::PrintRowButtons(CDC* dc, CPrintInfo*) {
         for (int row = m_nCurrPrintRow; row < rowEnd; ++row) {
             rect.top = rect.bottom + 1;
             rect.bottom = rect.top + GetRowHeight(row) - 1;
-            if (CGridCellBase* cell = GetCell(row, column))
-                cell->PrintCell(dc, row, column, rect);
-            if (horizontal) {
-                printLine(dc, column == 0 ? rect.left : rect.left - 1, rect.bottom, rect.right, rect.bottom);
-                if (first) {
-                    printLine(dc, column == 0 ? rect.left : rect.left - 1, rect.top - 1, rect.right, rect.top - 1);
-                    first = FALSE;
-                }
+            const PrintedCell printed = printCell(dc, row, column, rect, row == 0);
+            if (first && printed.horizontal) {
+                printed.topLine(rect.top - 1);
+                first = FALSE;
             }
-            if (vertical) {
-                printLine(dc, rect.right, row == 0 ? rect.top : rect.top - 1, rect.right, rect.bottom);
-                if (column == 0)
-                    printLine(dc, rect.left, row == 0 ? rect.top : rect.top - 1, rect.left, rect.bottom);
-            }
+            if (column == 0)
+                printed.leftLine(rect.left);
         }
     }
     ::SelectObject(hdc, previous);

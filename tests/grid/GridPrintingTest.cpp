@@ -4,7 +4,11 @@
 #include "platform/printing/CPrintInfo.h"
 #include "tests/grid/GridFixture.h"
 
+#include <algorithm>
 #include <map>
+#include <ostream>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -125,4 +129,94 @@ TEST_F(PrintingTest, MarginsAndFailures) {
     const bool printed = grid.Print(&onMetafile);
     onMetafile.m_pd.hDC = nullptr;
     EXPECT_EQ(printed, StartDocW(metafile, nullptr) > 0) << "a document that cannot start is a failure";
+}
+
+namespace {
+
+struct Segment {
+    int x1, y1, x2, y2;
+    bool operator==(const Segment&) const = default;
+    bool operator<(const Segment& o) const { return std::tie(x1, y1, x2, y2) < std::tie(o.x1, o.y1, o.x2, o.y2); }
+};
+
+std::ostream& operator<<(std::ostream& out, const Segment& s) {
+    return out << "(" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2 << ")";
+}
+
+// The segments drawn with the black stock pen, in the order drawn. Cells draw their raised edges with pens of their
+// own, which are left out.
+std::vector<Segment> blackLinesOf(HENHMETAFILE metafile) {
+    struct State {
+        std::set<DWORD> pens;
+        bool black = true;
+        POINT at{};
+        std::vector<Segment> lines;
+    } state;
+    const auto visit = [](HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) -> int {
+        auto& s = *reinterpret_cast<State*>(data);
+        switch (record->iType) {
+        case EMR_CREATEPEN: s.pens.insert(reinterpret_cast<const EMRCREATEPEN*>(record)->ihPen); break;
+        case EMR_EXTCREATEPEN: s.pens.insert(reinterpret_cast<const EMREXTCREATEPEN*>(record)->ihPen); break;
+        case EMR_SELECTOBJECT: {
+            const DWORD object = reinterpret_cast<const EMRSELECTOBJECT*>(record)->ihObject;
+            if (object == (ENHMETA_STOCK_OBJECT | BLACK_PEN))
+                s.black = true;
+            else if (s.pens.count(object))
+                s.black = false;
+            break;
+        }
+        case EMR_MOVETOEX: {
+            const POINTL p = reinterpret_cast<const EMRMOVETOEX*>(record)->ptl;
+            s.at = {p.x, p.y};
+            break;
+        }
+        case EMR_LINETO: {
+            const POINTL p = reinterpret_cast<const EMRLINETO*>(record)->ptl;
+            if (s.black)
+                s.lines.push_back({int(s.at.x), int(s.at.y), int(p.x), int(p.y)});
+            s.at = {p.x, p.y};
+            break;
+        }
+        default: break;
+        }
+        return 1;
+    };
+    EnumEnhMetaFile(nullptr, metafile, visit, &state, nullptr);
+    return state.lines;
+}
+
+} // namespace
+
+TEST_F(PrintingTest, GridLinesJoinAcrossHeadingsAndBody) {
+    grid.SetRowCount(2);
+    grid.SetRowHeight(1, 20);
+    // One fixed column of 200 and two body columns, one heading row and one body row of 20 each. A line starts one
+    // pixel early where it continues the line of the cell before it; the row headings also close the line above.
+    const std::vector<Segment> headings = {{0, 19, 199, 19},   {199, 0, 199, 19}, {0, 0, 199, 0},   {-1, 0, -1, 19},
+                                           {199, 19, 399, 19}, {399, 0, 399, 19}, {199, 0, 399, 0}, {399, 19, 599, 19},
+                                           {599, 0, 599, 19},  {399, 0, 599, 0}};
+    const std::vector<Segment> rowHeadings = {{0, 19, 199, 19}, {0, -1, 199, -1}, {199, -1, 199, 19}, {0, -1, 0, 19}};
+    const std::vector<Segment> body = {{-1, 19, 199, 19}, {199, 0, 199, 19}, {199, 19, 399, 19}, {399, 0, 399, 19}};
+    for (const int mode : {GVL_NONE, GVL_HORZ, GVL_VERT, GVL_BOTH}) {
+        grid.SetGridLines(mode);
+        std::vector<Segment> expected;
+        for (const auto* part : {&headings, &rowHeadings, &body})
+            for (const Segment& s : *part)
+                if ((s.y1 == s.y2 && (mode & GVL_HORZ)) || (s.x1 == s.x2 && (mode & GVL_VERT)))
+                    expected.push_back(s);
+        std::sort(expected.begin(), expected.end());
+
+        ASSERT_EQ(printAll(), 1u);
+        const HENHMETAFILE pages = CloseEnhMetaFile(metafile);
+        std::vector<Segment> lines = blackLinesOf(pages);
+        DeleteEnhMetaFile(pages);
+        metafile = dc.m_hDC = CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr);
+
+        ASSERT_GE(lines.size(), 2u) << "mode " << mode;
+        // The header's rule comes first and the footer's last, whatever the mode.
+        lines.erase(lines.end() - 1);
+        lines.erase(lines.begin());
+        std::sort(lines.begin(), lines.end());
+        EXPECT_EQ(lines, expected) << "mode " << mode;
+    }
 }
