@@ -25,9 +25,8 @@ class VY_HOST_API VyCALDbObject : public CObject {
     VyCALDbObject() = default;
     /// A copy is in no drawing.
     VyCALDbObject(const VyCALDbObject& other) : CObject(other) {}
-    VyCALDbObject& operator=(const VyCALDbObject&) {
-        return *this;
-    } // NOLINT(bugprone-unhandled-self-assignment): copies nothing
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): copies nothing
+    VyCALDbObject& operator=(const VyCALDbObject&) { return *this; }
     ~VyCALDbObject() override;
 
     /// Null while the object is in no drawing.

@@ -92,11 +92,14 @@ void VyList::divide(VyListElement* first, VyList& tail) {
 }
 
 void VyList::clear(bool deleteElements) {
+    // The analyser does not follow the unlinking, which moves m_first on before the element is deleted.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDelete)
     while (VyListElement* const element = m_first) {
-        unlink(element); // the first element has no predecessor, so this moves m_first on
+        unlink(element);
         if (deleteElements)
-            delete element; // NOLINT(clang-analyzer-cplusplus.NewDelete)
+            delete element;
     }
+    // NOLINTEND(clang-analyzer-cplusplus.NewDelete)
 }
 
 void VyList::moveUp(VyListElement* element) {

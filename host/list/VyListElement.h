@@ -37,9 +37,8 @@ class VY_HOST_API VyListElement {
 public:
     VyListElement() = default;
     VyListElement(const VyListElement&) {}
-    VyListElement& operator=(const VyListElement&) {
-        return *this;
-    } // NOLINT(bugprone-unhandled-self-assignment): copies nothing
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): copies nothing
+    VyListElement& operator=(const VyListElement&) { return *this; }
     virtual ~VyListElement();
 
 #define ELEMENT(Class)                                                                                                 \

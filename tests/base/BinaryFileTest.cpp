@@ -1,6 +1,7 @@
 #include "base/VyBinaryFile.h"
 #include "platform/files/CArchive.h"
 #include "platform/files/Paths.h"
+#include "platform/windows/AfxMessageBox.h"
 #include "tests/support/HostTest.h"
 
 #include <optional>
@@ -63,6 +64,7 @@ TEST_F(BinaryFile, AFileThatCannotBeReadIsReportedAndKeepsWhatWasLoaded) {
     ASSERT_EQ(user.boxes.size(), 1u);
     EXPECT_EQ(user.boxes[0].text.Left(26), L"File could not be read ::\n");
     EXPECT_EQ(user.boxes[0].text.Right(cut.GetLength() + 1), L"\n" + cut);
+    EXPECT_EQ(user.boxes[0].title, AfxGetAppName()) << "the program's own message box";
     CTime time;
     EXPECT_EQ(sketch.getDataRevision(time), 5);
     EXPECT_EQ(time.GetTime(), 77);

@@ -1,6 +1,7 @@
 #include "host/services/OldTemplateFiles.h"
 #include "host/services/Texts.h"
 #include "platform/files/Paths.h"
+#include "platform/windows/AfxMessageBox.h"
 #include "templates/store/Vy_MenuTemplate.h"
 #include "templates/store/Vy_MenuTransfer.h"
 #include "tests/store/StoreFixture.h"
@@ -186,4 +187,5 @@ TEST_F(TemplateStore, FlatLastUsedAndFactory) {
     EXPECT_EQ(current.slope, 44);
     ASSERT_FALSE(user.boxes.empty());
     EXPECT_EQ(user.boxes.back().text.Left(30), L"Template could not be read ::\n");
+    EXPECT_EQ(user.boxes.back().title, AfxGetAppName()) << "the program's own message box";
 }

@@ -3,8 +3,10 @@
 #include "tests/store/StoreFixture.h"
 #include "tests/support/Processes.h"
 
+#include "host/services/Texts.h"
 #include "host/services/Wb_ConfigurationManager.h"
 #include "platform/files/Paths.h"
+#include "platform/windows/AfxMessageBox.h"
 
 namespace {
 
@@ -195,6 +197,11 @@ TEST_F(TemplateStore, AnUnreadablePoolIsNeverSavedOver) {
         EXPECT_EQ(readBytes(poolPath()), bytes);
     }
     EXPECT_GE(user.boxes.size(), 8u);
+    // The pool that is cut short is neither of the tree nor of the flat form: the program's own box says so.
+    const CString readFailed = RizuriDA::resourceFileDllString(TextId::ReadFailed);
+    EXPECT_EQ(user.boxes[0].text.Left(readFailed.GetLength()), readFailed);
+    EXPECT_GT(user.boxes[0].text.GetLength(), readFailed.GetLength()) << "followed by the error's text";
+    EXPECT_EQ(user.boxes[0].title, AfxGetAppName());
 
     // Held open by somebody else, it cannot even be read.
     RoofSettings settings;

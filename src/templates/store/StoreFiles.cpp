@@ -1,8 +1,20 @@
 #include "templates/store/StoreFiles.h"
 
 #include "base/Library.h"
+#include "host/services/Texts.h"
+#include "host/services/Wb_ConfigurationManager.h"
 #include "platform/files/CArchive.h"
 #include "platform/files/ReplacementFile.h"
+#include "templates/store/StoreMessages.h"
+
+CString lastUsedFilePath(const CString& kindName, bool forWriting) {
+    const CString fileName = kindName + L".sve";
+    if (kindName.Find(L"_WndCfg") < 0)
+        return _WbConfigurationManager->FindFile(WB_TEMPLATESLASTUSED, fileName, forWriting);
+    // Without a folder the name would lie at the root of the drive.
+    const CString folder = _WbConfigurationManager->GetDirectory(WB_WNDCFG, 0, true);
+    return folder.IsEmpty() ? CString() : folder + L"\\" + fileName;
+}
 
 void ensureTemplateClassesKnown() {
     if (!CRuntimeClass::FromName("Vy_TreeTemplateEntry"))
@@ -35,4 +47,12 @@ bool writeArchive(const CString& path, const std::function<void(CArchive&)>& wri
     archive.Close();
     file.commit();
     return true;
+}
+
+bool mayWritePool(const CString& path, const CString& unreadPool) {
+    if (unreadPool.IsEmpty() || path.CompareNoCase(unreadPool) != 0)
+        return true;
+    reportFailure(RizuriDA::resourceFileDllString(TextId::TemplateWriteFailed) +
+                  L"The templates of this file could not be read, so it is left as it is:\n" + path);
+    return false;
 }

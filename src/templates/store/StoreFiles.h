@@ -22,6 +22,10 @@ std::unique_ptr<Class> newObjectLike(const CObject* prototype) {
     return std::unique_ptr<Class>(typed);
 }
 
+/// The last-used file of a kind, or empty when there is none: a window configuration's in the folder of window
+/// configurations, any other in the last-used folder.
+CString lastUsedFilePath(const CString& kindName, bool forWriting);
+
 /// Puts the library into the chain of extension libraries when the template classes cannot be found by name yet.
 void ensureTemplateClassesKnown();
 
@@ -31,3 +35,7 @@ ReadOutcome readArchive(const CString& path, const std::function<void(CArchive&)
 /// Writes through `write` into a replacement of the file, which takes the old one's place only when whole. False when
 /// the file cannot be created; exceptions of writing pass.
 bool writeArchive(const CString& path, const std::function<void(CArchive&)>& write);
+
+/// False, after saying so, when `path` is the pool file that exists but could not be read (`unreadPool`), so that a
+/// save cannot put the templates in memory over the ones that the file still holds.
+bool mayWritePool(const CString& path, const CString& unreadPool);

@@ -8,7 +8,8 @@
 int askOverHostFrame(const CString& text, const CString& caption, UINT type);
 /// Without an owner, task-modal.
 int askTaskModal(const CString& text, const CString& caption, UINT type);
-/// An OK box that reports a failure, shown with or without the host's main window.
+/// The program's own OK box, which reports a failure of reading or writing; shown with or without the host's main
+/// window.
 void reportFailure(const CString& text);
 /// The application's text `format` with the name as its one argument.
 CString formatText(int format, const CString& name);

@@ -9,27 +9,12 @@
 #include "templates/store/StoreMessages.h"
 #include "templates/store/Vy_MenuTemplate.h"
 
-namespace {
-
-const wchar_t* const WindowConfigurationMark = L"_WndCfg";
-
-} // namespace
-
 Vy_MenuTransfer::Vy_MenuTransfer(const CString& kindName, Vy_TemplateEntry* currentEntry)
     : m_currentEntry(currentEntry), m_list(std::make_unique<Vy_MenuTemplate>()), m_kindName(kindName) {}
 
 Vy_MenuTransfer::~Vy_MenuTransfer() = default;
 
 void Vy_MenuTransfer::init() {}
-
-CString Vy_MenuTransfer::lastUsedPath(bool forWriting) const {
-    const CString fileName = m_kindName + L".sve";
-    if (m_kindName.Find(WindowConfigurationMark) < 0)
-        return _WbConfigurationManager->FindFile(WB_TEMPLATESLASTUSED, fileName, forWriting);
-    // Without a folder the name would lie at the root of the drive.
-    const CString folder = _WbConfigurationManager->GetDirectory(WB_WNDCFG, 0, true);
-    return folder.IsEmpty() ? CString() : folder + L"\\" + fileName;
-}
 
 std::unique_ptr<Vy_TemplateEntry> Vy_MenuTransfer::readEntry(const CString& path) const {
     std::unique_ptr<Vy_TemplateEntry> entry;
@@ -47,7 +32,7 @@ std::unique_ptr<Vy_TemplateEntry> Vy_MenuTransfer::readEntry(const CString& path
 bool Vy_MenuTransfer::load(bool createDefault) {
     if (!m_currentEntry)
         return false;
-    if (const auto entry = readEntry(lastUsedPath(false))) {
+    if (const auto entry = readEntry(lastUsedFilePath(m_kindName, false))) {
         m_currentEntry->copyFrom(entry.get());
         m_currentEntry->resolveDefaults();
         return true;
@@ -77,7 +62,7 @@ bool Vy_MenuTransfer::factory(bool createDefault) {
 }
 
 bool Vy_MenuTransfer::save() {
-    const CString path = lastUsedPath(true);
+    const CString path = lastUsedFilePath(m_kindName, true);
     if (path.IsEmpty() || !m_currentEntry)
         return false;
     try {
@@ -124,12 +109,18 @@ bool Vy_MenuTransfer::loadBinaryTemplateData(const CString& given) {
 
 bool Vy_MenuTransfer::saveBinaryTemplateData() {
     const CString path = _WbConfigurationManager->FindFile(WB_TEMPLATEPATH, m_kindName + L".tpl", true);
-    if (!m_unreadPool.IsEmpty() && path.CompareNoCase(m_unreadPool) == 0) {
-        reportFailure(RizuriDA::resourceFileDllString(TextId::TemplateWriteFailed) +
-                      L"The templates of this file could not be read, so it is left as it is:\n" + path);
+    if (!mayWritePool(path, m_unreadPool))
+        return false;
+    return writeArchive(path, [&](CArchive& archive) { archive.WriteObject(m_list.get()); });
+}
+
+bool Vy_MenuTransfer::savePool() {
+    try {
+        return saveBinaryTemplateData();
+    } catch (const CException& exception) {
+        reportFailure(RizuriDA::resourceFileDllString(TextId::TemplateWriteFailed) + exception.GetErrorMessage());
         return false;
     }
-    return writeArchive(path, [&](CArchive& archive) { archive.WriteObject(m_list.get()); });
 }
 
 bool Vy_MenuTransfer::saveDBaseTemplateData() {
@@ -192,12 +183,7 @@ bool Vy_MenuTransfer::saveCurrentEntryAs(const CString& name, bool overwrite) {
     if (!m_list->addEntry(entry.get()))
         return false;
     entry.release();
-    try {
-        return saveBinaryTemplateData();
-    } catch (const CException& exception) {
-        reportFailure(RizuriDA::resourceFileDllString(TextId::TemplateWriteFailed) + exception.GetErrorMessage());
-        return false;
-    }
+    return savePool();
 }
 
 bool Vy_MenuTransfer::renameEntry(const CString& oldName, const CString& newName) {
@@ -209,23 +195,13 @@ bool Vy_MenuTransfer::renameEntry(const CString& oldName, const CString& newName
         return false;
     }
     entry->name = newName;
-    try {
-        return saveBinaryTemplateData();
-    } catch (const CException& exception) {
-        reportFailure(RizuriDA::resourceFileDllString(TextId::TemplateWriteFailed) + exception.GetErrorMessage());
-        return false;
-    }
+    return savePool();
 }
 
 bool Vy_MenuTransfer::deleteEntry(const CString& name) {
     if (!m_list->deleteEntry(name))
         return false;
-    try {
-        return saveBinaryTemplateData();
-    } catch (const CException& exception) {
-        reportFailure(RizuriDA::resourceFileDllString(TextId::TemplateWriteFailed) + exception.GetErrorMessage());
-        return false;
-    }
+    return savePool();
 }
 
 bool Vy_MenuTransfer::isEqualTypeAs(const Vy_MenuTransfer* other) const {
@@ -286,12 +262,7 @@ bool Vy_MenuTransfer::mergeWithAllFrom(const CString& path, int type) {
     }
     if (!done)
         return false;
-    try {
-        return saveBinaryTemplateData();
-    } catch (const CException& exception) {
-        reportFailure(RizuriDA::resourceFileDllString(TextId::TemplateWriteFailed) + exception.GetErrorMessage());
-        return false;
-    }
+    return savePool();
 }
 
 bool Vy_MenuTransfer::convertTemplateData(const CString& path, bool deleteOld) {

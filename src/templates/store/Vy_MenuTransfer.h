@@ -69,7 +69,8 @@ private:
     bool isEqualTypeAs(const Vy_MenuTransfer* other) const;
     bool convertTemplateData(const CString& path, bool deleteOld);
     int displayMessage(const CString& text, int style) const;
-    CString lastUsedPath(bool forWriting) const;
+    /// Saves the pool file after a change of the list, showing why when that fails.
+    bool savePool();
     /// Reads one template entry, showing what went wrong; null when none was read.
     std::unique_ptr<Vy_TemplateEntry> readEntry(const CString& path) const;
 

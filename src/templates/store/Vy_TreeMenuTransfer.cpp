@@ -10,12 +10,6 @@
 #include "templates/store/Vy_MenuTemplate.h"
 #include "templates/store/Vy_TreeTemplateEntry.h"
 
-namespace {
-
-const wchar_t* const WindowConfigurationMark = L"_WndCfg";
-
-} // namespace
-
 Vy_TreeMenuTransfer::Vy_TreeMenuTransfer() : m_pool(std::make_unique<Vy_TreeMenuTemplate>(this)) {}
 
 Vy_TreeMenuTransfer::Vy_TreeMenuTransfer(const CString& kindName, Vy_TreeTemplateEntry* currentEntry)
@@ -107,15 +101,6 @@ CString Vy_TreeMenuTransfer::poolFilePath(bool forWriting) const {
     return _WbConfigurationManager->FindFile(WB_TEMPLATEPATH, m_kindName + L".tpl", forWriting);
 }
 
-CString Vy_TreeMenuTransfer::lastUsedPath(bool forWriting) const {
-    const CString fileName = m_kindName + L".sve";
-    if (m_kindName.Find(WindowConfigurationMark) < 0)
-        return _WbConfigurationManager->FindFile(WB_TEMPLATESLASTUSED, fileName, forWriting);
-    // Without a folder the name would lie at the root of the drive.
-    const CString folder = _WbConfigurationManager->GetDirectory(WB_WNDCFG, 0, true);
-    return folder.IsEmpty() ? CString() : folder + L"\\" + fileName;
-}
-
 std::unique_ptr<Vy_TreeTemplateEntry> Vy_TreeMenuTransfer::newLeaf() const {
     if (!m_currentEntry || !m_currentEntry->getTemplateEntry())
         return nullptr;
@@ -165,11 +150,8 @@ bool Vy_TreeMenuTransfer::loadBinaryTemplateData(const CString& given) {
 
 bool Vy_TreeMenuTransfer::saveBinaryTemplateData() {
     const CString path = poolFilePath(true);
-    if (!m_unreadPool.IsEmpty() && path.CompareNoCase(m_unreadPool) == 0) {
-        reportFailure(RizuriDA::resourceFileDllString(TextId::TemplateWriteFailed) +
-                      L"The templates of this file could not be read, so it is left as it is:\n" + path);
+    if (!mayWritePool(path, m_unreadPool))
         return false;
-    }
     return writeTemplatesToBinary(m_pool.get(), path);
 }
 
@@ -256,14 +238,14 @@ bool Vy_TreeMenuTransfer::saveDBaseTemplateData() {
 }
 
 bool Vy_TreeMenuTransfer::load(bool createDefault) {
-    const bool loaded = readEntryFromBinary(m_currentEntry, lastUsedPath(false), false);
+    const bool loaded = readEntryFromBinary(m_currentEntry, lastUsedFilePath(m_kindName, false), false);
     if (!loaded)
         factory(createDefault);
     return loaded;
 }
 
 bool Vy_TreeMenuTransfer::save() {
-    const CString path = lastUsedPath(true);
+    const CString path = lastUsedFilePath(m_kindName, true);
     return !path.IsEmpty() && writeEntryToBinary(m_currentEntry, path);
 }
 

@@ -115,7 +115,6 @@ private:
     int displayMessage(const CString& text, UINT type) const;
 
     CString poolFilePath(bool forWriting) const;
-    CString lastUsedPath(bool forWriting) const;
     /// A new empty leaf of the current entry's class with a new entry of the prototype's class; null without one.
     std::unique_ptr<Vy_TreeTemplateEntry> newLeaf() const;
     /// Saves the pool, showing why when that fails.
