@@ -1,5 +1,7 @@
 // Hot controls of frames: their registration, and picks and the calculator that answer into them.
 
+#include "dialogs/frame/CXFrameTree.h"
+#include "dialogs/frame/CXFrameTreePage.h"
 #include "host/kernel/VyCAL_UserInput.h"
 #include "tests/dialogs/frame/PlateFrame.h"
 #include "tests/support/HostTest.h"
@@ -91,4 +93,64 @@ TEST_F(HotControls, PicksAndTheCalculatorAnswerIntoTheControl) {
     frame.setLength(IDC_PLATE_WIDTH, 7);
     EXPECT_EQ(request(frame, IDC_PLATE_WIDTH, HotPickDistance), 0) << "the user cancels";
     EXPECT_EQ(frame.getLength(IDC_PLATE_WIDTH), 7);
+}
+
+namespace {
+
+class HotPage : public CXFrameTreePage {
+public:
+    HotPage() : CXFrameTreePage(IDD_PAGE_THREE) { addPickEdit(IDC_THICKNESS, 5, 6); }
+    void pageAction(int first, int second) override { actions.emplace_back(first, second); }
+    std::vector<std::pair<int, int>> actions;
+};
+
+class HotTree : public CXFrameTree {
+public:
+    HotTree() {
+        page = new HotPage;
+        addPage(page, L"Plate");
+    }
+    void frameAction(int first, int second) override { actions.emplace_back(first, second); }
+    HotPage* page;
+    std::vector<std::pair<int, int>> actions;
+};
+
+} // namespace
+
+TEST_F(HotControls, APagesControlsAnswerThroughItsFrameAndPickNothingWhileItIsModal) {
+    HotTree frame;
+    ASSERT_TRUE(frame.Create(nullptr));
+    frame.ShowWindow(SW_SHOW);
+    HotPage& page = *frame.page;
+    // The control reports its focus when the page is shown; what counts here is the report sent now.
+    page.actions.clear();
+    frame.actions.clear();
+    page.SendMessage(WM_HOTCONTROL_FOCUS, MAKEWPARAM(0, IDC_THICKNESS), MAKELPARAM(5, 6));
+    EXPECT_EQ(page.actions, (std::vector<std::pair<int, int>>{{5, 6}}));
+    EXPECT_EQ(frame.actions, (std::vector<std::pair<int, int>>{{5, 6}})) << "then the frame's";
+
+    UserAnswer first;
+    first.result = InputPicked;
+    UserAnswer second = first;
+    second.point = VyCALGePoint3d(3, 4, 12);
+    queueUserAnswer(first);
+    queueUserAnswer(second);
+    EXPECT_EQ(request(page, IDC_THICKNESS, HotPickPlanarDistance), 1);
+    EXPECT_EQ(page.getLength(IDC_THICKNESS), 5) << "into the page's control";
+    EXPECT_TRUE(frame.IsWindowVisible()) << "the frame is shown again";
+    frame.DestroyWindow();
+
+    // A modal frame asks for no pick.
+    HotTree modal;
+    LRESULT answer = -1;
+    size_t prompts = 0;
+    user.onNextDialog([&](HWND dialog) {
+        prompts = userInputPrompts().size();
+        answer = request(*modal.page, IDC_THICKNESS, HotPickDistance);
+        prompts = userInputPrompts().size() - prompts;
+        ::SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    modal.DoModal();
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(prompts, 0U);
 }
