@@ -12,7 +12,7 @@
 #include "resources/BrowserResources.h"
 #include "templates/store/Vy_TreeMenuTransfer.h"
 #include "templates/store/Vy_TreeTemplateEntry.h"
-#include "tests/filters/SampleParts.h"
+#include "tests/filters/DockedBrowser.h"
 #include "tests/filters/resources/BrowserTestResources.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/Processes.h"
@@ -21,35 +21,6 @@
 using namespace RizuriDA;
 
 namespace {
-
-/// A host window with the browser docked in it, showing the parts through their driver.
-struct DockedBrowser {
-    DockedBrowser() {
-        frame.CreateEx(0, nullptr, L"Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 0);
-        setHostFrame(&frame);
-        ResourceHandleHelper().InitResourceHandle(ApplicationResources, GetModuleHandleW(nullptr));
-        driver.setRootText(L"Parts");
-        driver.linkTo(&page);
-        bar->addNewPage(&page);
-        bar->CreateControlBar(L"Browser", nullptr, false, CRect(0, 0, 300, 560));
-    }
-    ~DockedBrowser() {
-        bar.reset();
-        setHostFrame(nullptr);
-        frame.DestroyWindow();
-    }
-    void show() {
-        driver.update();
-        page.updateMainTree();
-    }
-    CTreeCtrl* mainTree() { return page.mainTree().getControl(); }
-
-    CWnd frame;
-    std::unique_ptr<VyDatabase> parts = sampleParts();
-    PartsDriver driver{*parts};
-    PartsPage page;
-    std::unique_ptr<CXTabBrowserBar> bar = std::make_unique<CXTabBrowserBar>();
-};
 
 class Browser : public HostTest {
 public:

@@ -2,6 +2,7 @@
 
 #include "base/VyTextEntry.h"
 #include "dialogs/CXDialog.h"
+#include "resources/LibraryResources.h"
 #include "tests/filters/resources/BrowserTestResources.h"
 
 namespace {
@@ -77,6 +78,9 @@ PartsPage::PartsPage() : CXBrowserPage(L"Parts", IDD_PARTS_PAGE, 0), menuId(IDM_
 void PartsPage::initDialog() {
     linkToMainTree(IDC_PARTS_MAIN, menuId);
     linkToSubTree(IDC_PARTS_SUB);
+    // The library's own icon, since the test program has none.
+    setMainRootIcon(IDI_DIALOG);
+    setSubRootIcon(IDI_DIALOG);
 }
 
 bool PartsPage::mouseOverTarget(int targetId, HTREEITEM item) {
