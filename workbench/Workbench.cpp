@@ -3,6 +3,7 @@
 #include "host/dockbar/VyCALDockBar.h"
 #include "host/services/ConfigurationVariables.h"
 #include "host/services/HostFrame.h"
+#include "host/services/Vy_Global.h"
 #include "host/services/Wb_ConfigurationManager.h"
 #include "platform/files/Paths.h"
 
@@ -26,6 +27,9 @@ void configure(const CString& settingsFolder) {
         CreateDirectoryW(folder, nullptr);
         _WbConfigurationManager->SetString(variable, folder);
     }
+    // The application's pictures for its dialogs; screens that use some put them there.
+    _VyGlobal->bitMapPath = joinPath(settingsFolder, L"Bitmaps");
+    CreateDirectoryW(_VyGlobal->bitMapPath, nullptr);
 }
 
 } // namespace
