@@ -78,6 +78,14 @@ def undo(u, v):
     return BLUE if arc or head else NONE
 
 
+def clear_all(u, v):
+    """An empty set: a red ring crossed by a slash, for clearing the whole filter."""
+    r = math.hypot(u - 0.5, v - 0.5)
+    ring = abs(r - 0.3) < 0.06
+    slash = stroke(u, v, [(0.18, 0.82), (0.82, 0.18)], 0.055)
+    return RED if ring or slash else NONE
+
+
 def insert(u, v):
     """A green plus: the comparison goes into the filter."""
     return lines([[(0.5, 0.15), (0.5, 0.85)], [(0.15, 0.5), (0.85, 0.5)]], GREEN, DARK_GREEN, 0.08)(u, v)
@@ -94,7 +102,7 @@ ICONS = {
     "filter_or.ico": circles("or"),
     "filter_brackets.ico": brackets,
     "filter_undo.ico": undo,
-    "filter_reset.ico": lines([[(0.2, 0.2), (0.8, 0.8)], [(0.8, 0.2), (0.2, 0.8)]], RED, DARK_RED),
+    "filter_reset.ico": clear_all,
     "filter_insert.ico": insert,
 }
 
