@@ -9,35 +9,116 @@
 #include "host/services/Checksums.h"
 #include "host/services/Texts.h"
 
+#include <algorithm>
 #include <cwctype>
+#include <deque>
 #include <unordered_map>
 
 using namespace RizuriDA;
 
 namespace {
 
-/// The entries of one table by key, without regard to case.
+/// Hashes and compares texts without regard to case, through pointers to texts that outlive the index.
+struct FoldedHash {
+    size_t operator()(const CString* text) const noexcept {
+        size_t hash = 14695981039346656037ULL;
+        for (const wchar_t character : *text)
+            hash = (hash ^ static_cast<size_t>(toLower(character))) * 1099511628211ULL;
+        return hash;
+    }
+};
+struct FoldedEqual {
+    bool operator()(const CString* a, const CString* b) const noexcept {
+        return a->GetLength() == b->GetLength() && a->CompareNoCase(*b) == 0;
+    }
+};
+
+/// The entries of one table by key, without regard to case: an open-addressed table of the entries themselves, so
+/// that indexing a large table costs no block for each entry. An entry's key must not change while it is listed.
 class KeyIndex {
 public:
     explicit KeyIndex(const VyTreeNode& table) {
-        for (VyParameterEntry* entry : table.leaves().all<VyParameterEntry>())
-            m_entries.emplace(folded(entry->getKey()), entry);
+        for (VyParameterEntry* entry : table.leaves().all<VyParameterEntry>()) {
+            if (VyParameterEntry*& slot = slotFor(entry->getKey()); !slot)
+                slot = entry;
+        }
     }
     VyParameterEntry* find(const CString& key) const {
-        const auto found = m_entries.find(folded(key));
-        return found == m_entries.end() ? nullptr : found->second;
+        if (m_slots.empty())
+            return nullptr;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t index = FoldedHash()(&key) & mask;; index = (index + 1) & mask) {
+            VyParameterEntry* entry = m_slots[index];
+            if (!entry || FoldedEqual()(&entry->getKey(), &key))
+                return entry;
+        }
     }
-    void add(VyParameterEntry* entry) { m_entries[folded(entry->getKey())] = entry; }
-
-    static std::wstring folded(const CString& text) {
-        std::wstring key(text.GetString(), static_cast<size_t>(text.GetLength()));
-        for (wchar_t& character : key)
-            character = toLower(character);
-        return key;
+    /// The place of the entry with that key, or the empty place where it belongs; valid until the next call.
+    VyParameterEntry*& slotFor(const CString& key) {
+        if (2 * (m_count + 1) > m_slots.size())
+            grow();
+        const size_t mask = m_slots.size() - 1;
+        for (size_t index = FoldedHash()(&key) & mask;; index = (index + 1) & mask) {
+            VyParameterEntry*& slot = m_slots[index];
+            if (!slot) {
+                ++m_count;
+                return slot;
+            }
+            if (FoldedEqual()(&slot->getKey(), &key))
+                return slot;
+        }
     }
 
 private:
-    std::unordered_map<std::wstring, VyParameterEntry*> m_entries;
+    void grow() {
+        std::vector<VyParameterEntry*> old(std::max<size_t>(16, 2 * m_slots.size()), nullptr);
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (VyParameterEntry* entry : old) {
+            if (!entry)
+                continue;
+            size_t index = FoldedHash()(&entry->getKey()) & mask;
+            while (m_slots[index])
+                index = (index + 1) & mask;
+            m_slots[index] = entry;
+        }
+    }
+
+    std::vector<VyParameterEntry*> m_slots;
+    size_t m_count = 0;
+};
+
+/// The tables that a reading of the drawing has met, by name without regard to case.
+class TableIndex {
+public:
+    struct Table {
+        Table(CString name, VyTreeNode* node) : name(std::move(name)), node(node), keys(*node) {}
+        CString name;
+        VyTreeNode* node;
+        KeyIndex keys;
+    };
+
+    /// The database's table of that name, made when it has none.
+    Table& tableNamed(VyDatabase& tables, const CString& name) {
+        // The drawing lists the variables of a table together.
+        if (m_last && FoldedEqual()(&m_last->name, &name))
+            return *m_last;
+        if (const auto found = m_byName.find(&name); found != m_byName.end())
+            return *(m_last = found->second);
+        VyTreeNode* node = tables.searchNode(name);
+        if (!node) {
+            tables.insertNode(name);
+            node = tables.searchNode(name);
+        }
+        Table& table = m_tables.emplace_back(name, node);
+        m_byName.emplace(&table.name, &table);
+        return *(m_last = &table);
+    }
+
+private:
+    std::deque<Table> m_tables;
+    std::unordered_map<const CString*, Table*, FoldedHash, FoldedEqual> m_byName;
+    Table* m_last = nullptr;
 };
 
 VyParameterEntry* entryWithKey(const VyTreeNode& table, const CString& key) {
@@ -73,7 +154,7 @@ void VyEditParameters::readFromDrawing() {
     getParameterList(list);
     // A later variable with the key of an earlier one of its table takes its place, as the database's insertion
     // would have it; the index spares that insertion its walk through the table.
-    std::unordered_map<std::wstring, std::pair<VyTreeNode*, KeyIndex>> tables;
+    TableIndex tables;
     for (VyListReference* reference : list.all<VyListReference>()) {
         const VyParameter* variable = VyParameter::cast_c(reference->getReference());
         if (!variable)
@@ -82,25 +163,15 @@ void VyEditParameters::readFromDrawing() {
             keepTableless(variable);
             continue;
         }
-        const std::wstring tableKey = KeyIndex::folded(variable->getTableName());
-        auto known = tables.find(tableKey);
-        if (known == tables.end()) {
-            VyTreeNode* table = m_tables.searchNode(variable->getTableName());
-            if (!table) {
-                m_tables.insertNode(variable->getTableName());
-                table = m_tables.searchNode(variable->getTableName());
-            }
-            known = tables.emplace(tableKey, std::pair<VyTreeNode*, KeyIndex>(table, KeyIndex(*table))).first;
-        }
-        auto& [table, keys] = known->second;
+        TableIndex::Table& table = tables.tableNamed(m_tables, variable->getTableName());
         auto entry = std::make_unique<VyParameterEntry>(variable->getName(), variable->getValue(), false);
         entry->setReferenceCode(static_cast<unsigned>(variable->getIdentifier()));
-        if (VyParameterEntry* earlier = keys.find(entry->getKey())) {
-            table->removeLeaf(earlier);
+        VyParameterEntry*& slot = table.keys.slotFor(entry->getKey());
+        if (VyParameterEntry* earlier = std::exchange(slot, entry.get())) {
+            table.node->removeLeaf(earlier);
             delete earlier;
         }
-        keys.add(entry.get());
-        table->insert(entry.release());
+        table.node->insert(entry.release());
     }
     list.clear(true);
 }
@@ -130,6 +201,9 @@ void VyEditParameters::writeToDrawing() {
 }
 
 void VyEditParameters::checkAllDirtyFlags(WBArray<int>& codes) {
+    // The host appends what each expression uses; the arrays only grow, so that no entry costs them a block.
+    WBArray<int> used;
+    WBArray<CString> names;
     for (VyTreeNode* table : m_tables.nodes().all<VyTreeNode>()) {
         const KeyIndex keys(*table);
         for (VyParameterEntry* entry : table->leaves().all<VyParameterEntry>()) {
@@ -137,13 +211,12 @@ void VyEditParameters::checkAllDirtyFlags(WBArray<int>& codes) {
                 codes.append(static_cast<int>(entry->getReferenceCode()));
                 continue;
             }
-            WBArray<int> found;
-            WBArray<CString> names;
-            CheckDependantCRCs(entry->getData(), found, names);
-            for (const int code : found) {
-                const VyParameter* variable = getParameter(code);
-                const VyParameterEntry* used = variable ? keys.find(variable->getName()) : nullptr;
-                if (used && used->isChanged()) {
+            const int first = used.length();
+            CheckDependantCRCs(entry->getData(), used, names);
+            for (int index = first; index < used.length(); ++index) {
+                const VyParameter* variable = getParameter(used[index]);
+                const VyParameterEntry* source = variable ? keys.find(variable->getName()) : nullptr;
+                if (source && source->isChanged()) {
                     entry->setChanged(true);
                     codes.append(static_cast<int>(entry->getReferenceCode()));
                     break;

@@ -183,6 +183,21 @@ TEST_F(ParameterEditor, AFileThatIsNoConstructionDataKeepsThePages) {
     EXPECT_EQ(user.boxes[3].text, resourceFileDllString(TextId::DataNotLoaded));
 }
 
+TEST_F(ParameterEditor, AVariableConfirmedUnchangedIsNotChanged) {
+    putInDrawing({{codeOf(L"Width"), L"Standard", L"Width", L"200"}});
+    user.onNextDialog([&](HWND window) {
+        CEditParameters& sheet = sheetOf(window);
+        clickRow(sheet, 0);
+        user.onNextDialog([](HWND dialog) { click(*CWnd::FromHandlePermanent(dialog), FrameOkButton); });
+        clickAction(sheet, CEditParameters::EditVariable);
+        click(sheet, FrameOkButton);
+    });
+    VyEditParameters editor;
+    editor.editParameters();
+    EXPECT_TRUE(user.boxes.empty()) << "nothing changed, so nothing to ask";
+    EXPECT_EQ(drawingVariables(), (std::vector<Variable>{{codeOf(L"Width"), L"Standard", L"Width", L"200"}}));
+}
+
 TEST_F(ParameterEditor, CancelAsksNothingAndWritesNothing) {
     putInDrawing({{codeOf(L"Width"), L"Standard", L"Width", L"200"}});
     user.onNextDialog([&](HWND window) {
