@@ -38,17 +38,16 @@ public:                                                                         
     VY_HOST_API const CRuntimeClass* GetRuntimeClass() const override;
 
 // What each kind declares alike: construction, the casts and the two file members, then (protected) its settings
-// text and (private) its reset. The class goes on in private.
+// text and (private) its reset. The class goes on in private. `cast` gives null for an object of another class;
+// `writeToFile` gives the real result, and a failed write leaves the old file as it was; `readFromFile` is false,
+// with the style unchanged, when the file cannot be opened, and gives missing keys their defaults.
 #define VY_STYLE_KIND_MEMBERS(Class)                                                                                   \
     VY_HOST_DYNAMIC                                                                                                    \
     VY_HOST_API Class();                                                                                               \
     VY_HOST_API ~Class() override;                                                                                     \
-    /** Null for an object of another class. */                                                                        \
     VY_HOST_API static Class* cast(CObject* object);                                                                   \
     VY_HOST_API static const Class* cast(const CObject* object);                                                       \
-    /** The real result; a failed write leaves the old file as it was. */                                              \
     VY_STYLE_FILE_API bool writeToFile(const wchar_t* path);                                                           \
-    /** False, with the style unchanged, when the file cannot be opened; missing keys get their defaults. */           \
     VY_STYLE_FILE_API bool readFromFile(const wchar_t* path);                                                          \
                                                                                                                        \
 protected:                                                                                                             \
