@@ -1,5 +1,6 @@
 #include "base/VyTextFile.h"
 
+#include "base/TextPieces.h"
 #include "host/services/HostFrame.h"
 #include "host/services/NumberTexts.h"
 #include "host/services/Texts.h"
@@ -11,22 +12,7 @@
 
 namespace {
 
-constexpr std::wstring_view WhiteSpace = L" \t\n\v\f\r";
 constexpr std::wstring_view LineEnd = L"\r\n";
-
-std::wstring_view trimmedLeft(std::wstring_view text) {
-    const size_t first = text.find_first_not_of(WhiteSpace);
-    return first == std::wstring_view::npos ? std::wstring_view() : text.substr(first);
-}
-
-std::wstring_view trimmedRight(std::wstring_view text) {
-    const size_t last = text.find_last_not_of(WhiteSpace);
-    return last == std::wstring_view::npos ? std::wstring_view() : text.substr(0, last + 1);
-}
-
-std::wstring_view trimmed(std::wstring_view text) {
-    return trimmedLeft(trimmedRight(text));
-}
 
 /// A cut and trimmed line is a group line when its first "[" stands before its first "]", unless an "=" comes
 /// first: then it is a key line whose value holds brackets, such as "Size=A[1]".
@@ -266,14 +252,7 @@ bool VyTextFile::readBool(const CString& key, short& value, short defaultValue) 
 }
 
 bool VyTextFile::split(const CString& line, wchar_t separator, CString& key, CString& value) {
-    key.Empty();
-    value.Empty();
-    const int position = line.Find(separator);
-    if (position <= 0)
-        return false;
-    key = CString(trimmedRight(line.view().substr(0, position)));
-    value = CString(trimmedLeft(line.view().substr(position + 1)));
-    return true;
+    return splitAt(line, line.Find(separator), key, value);
 }
 
 void VyTextFile::writeGroupData() {
@@ -422,15 +401,7 @@ bool VyTextFile::findLine(const CString& text, int& index, int restart) {
 }
 
 CString VyTextFile::getSizedString(CString& text, int width, wchar_t fill, bool fillInFront) {
-    CString sized = text;
-    sized.Trim();
-    if (sized.GetLength() > width)
-        return sized.Left(width);
-    if (sized.GetLength() < width && fill != 0) {
-        const CString filling(fill, width - sized.GetLength());
-        return fillInFront ? filling + sized : sized + filling;
-    }
-    return sized;
+    return sizedText(text, width, fill, fillInFront);
 }
 
 void VyTextFile::copyString(const CString& text, wchar_t* buffer, int size) {

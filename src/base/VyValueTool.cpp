@@ -1,5 +1,6 @@
 #include "base/VyValueTool.h"
 
+#include "base/TextPieces.h"
 #include "host/services/NumberTexts.h"
 
 #include <climits>
@@ -204,14 +205,7 @@ CString VyValueTool::getFractionString(const CString& text) const {
 }
 
 CString VyValueTool::getSizedString(CString& text, int width, wchar_t fill, bool fillLeft) const {
-    CString trimmed = text;
-    trimmed.Trim();
-    if (trimmed.GetLength() > width)
-        return trimmed.Left(std::max(width, 0));
-    if (trimmed.GetLength() == width || fill == L'\0')
-        return trimmed;
-    const CString padding(fill, width - trimmed.GetLength());
-    return fillLeft ? padding + trimmed : trimmed + padding;
+    return sizedText(text, width, fill, fillLeft);
 }
 
 int VyValueTool::getNumericPartFrom(const CString& text, CString& prefix, CString& suffix) const {
@@ -237,22 +231,6 @@ int VyValueTool::getNumericPartFrom(const CString& text, CString& prefix, CStrin
     }
     return any ? static_cast<int>(number) : -1;
 }
-
-namespace {
-
-bool splitAt(const CString& text, int position, CString& left, CString& right) {
-    left.Empty();
-    right.Empty();
-    if (position <= 0)
-        return false;
-    left = text.Left(position);
-    left.TrimRight();
-    right = text.Mid(position + 1);
-    right.TrimLeft();
-    return true;
-}
-
-} // namespace
 
 bool VyValueTool::split(CString text, wchar_t separator, CString& left, CString& right) const {
     return splitAt(text, text.Find(separator), left, right);

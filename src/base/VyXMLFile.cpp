@@ -1,5 +1,6 @@
 #include "base/VyXMLFile.h"
 
+#include "base/TextPieces.h"
 #include "base/VyTextFile.h"
 #include "base/VyTime.h"
 #include "host/services/Texts.h"
@@ -9,18 +10,10 @@
 
 namespace {
 
-constexpr std::wstring_view Blanks = L" \t\r\n\f\v";
 /// Characters from here on travel as references.
 constexpr unsigned FirstReferenced = 128;
 /// How many distinct names a document shares; a document of more keeps the others apart.
 constexpr size_t SharedNames = 4096;
-
-std::wstring_view trimmed(std::wstring_view text) {
-    const size_t first = text.find_first_not_of(Blanks);
-    if (first == std::wstring_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
 
 CString toText(std::wstring_view text) {
     return CString(text);
