@@ -35,7 +35,7 @@ size_t peakMemory() {
 
 } // namespace
 
-// VY_MUTATIONS raises the number of mutations; VY_TEST_SECONDS the time that they may take.
+// VY_MUTATIONS raises the number of mutations; VY_TEST_SECONDS the time that one read may take.
 TEST_P(DamagedFile, IsRefusedOrUsable) {
     const FileReader& reader = GetParam();
     const CString path = sandbox.path(reader.file);
@@ -45,7 +45,9 @@ TEST_P(DamagedFile, IsRefusedOrUsable) {
     ASSERT_TRUE(reader.read(path));
 
     const size_t memoryBefore = peakMemory();
+    // Every damaged file is a step of its own: only one read that takes too long counts as a hang.
     const auto feed = [&](const std::string& bytes) {
+        restartTestClock();
         writeBytes(path, bytes);
         reader.read(path);
     };

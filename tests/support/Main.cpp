@@ -47,6 +47,8 @@ LONG WINAPI reportCrash(EXCEPTION_POINTERS* exception) {
     }
 }
 
+std::atomic<ULONGLONG> deadline = ~0ULL;
+
 class Guards : public testing::EmptyTestEventListener {
 public:
     Guards() {
@@ -62,20 +64,19 @@ public:
         }).detach();
     }
 
-    void OnTestStart(const testing::TestInfo&) override {
-        deadline = GetTickCount64() + 1000ULL * environmentNumber(L"VY_TEST_SECONDS", DefaultSecondsPerTest);
-    }
+    void OnTestStart(const testing::TestInfo&) override { restartTestClock(); }
 
     void OnTestEnd(const testing::TestInfo&) override {
         if (!HeapValidate(reinterpret_cast<HANDLE>(_get_heap_handle()), 0, nullptr))
             abortTest("The test damaged the heap.");
     }
-
-private:
-    static inline std::atomic<ULONGLONG> deadline = ~0ULL;
 };
 
 } // namespace
+
+void restartTestClock() {
+    deadline = GetTickCount64() + 1000ULL * environmentNumber(L"VY_TEST_SECONDS", DefaultSecondsPerTest);
+}
 
 int main(int count, char** arguments) {
     InitVyCommonBaseDLL();

@@ -44,3 +44,7 @@ private:
 std::optional<int> runRequestedChildRoutine();
 
 int environmentNumber(const wchar_t* variable, int fallback);
+
+/// Gives the running test its whole time again. A test that makes many small steps calls it before each, so that
+/// only one step that takes too long counts as a hang.
+void restartTestClock();
