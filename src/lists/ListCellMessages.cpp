@@ -43,6 +43,16 @@ void closeEditor(CWnd& editor) {
     editor.DestroyWindow();
 }
 
+INT_PTR describeTool(const CWnd& list, TTTOOLINFOW* info, INT_PTR id) {
+    if (info) {
+        info->hwnd = list.m_hWnd;
+        info->uId = static_cast<UINT_PTR>(id);
+        info->lpszText = LPSTR_TEXTCALLBACKW;
+        list.GetClientRect(&info->rect);
+    }
+    return id;
+}
+
 void copyTip(const CString& text, void* buffer, int capacity, bool wide) {
     if (capacity <= 0)
         return;

@@ -48,5 +48,8 @@ bool endEditByKey(const MSG& message, HWND editor, End end) {
 void closeEditor(CWnd& editor);
 /// Copies at most `capacity` - 1 characters and always ends the buffer.
 void copyTip(const CString& text, void* buffer, int capacity, bool wide);
+/// Fills `info`, when given, for the tool `id` that covers the list's client area and asks for its text when shown.
+/// Answers the id.
+INT_PTR describeTool(const CWnd& list, TTTOOLINFOW* info, INT_PTR id);
 
 } // namespace ListCells

@@ -292,3 +292,60 @@ TEST_F(CellList, ACheckedBoxShowsItsMark) {
     EXPECT_EQ(pixelAt(list, (rect.left + 2 + boxRight) / 2, rect.top + rect.Height() / 2), GetSysColor(COLOR_WINDOW))
         << "an unchecked box is empty";
 }
+
+TEST_F(CellList, TheDropListLaysItselfOutInWholeItemsAndFollowsTheMouse) {
+    // More entries than the list shows, so that the bar can move.
+    CStringArray many;
+    for (int k = 1; k <= 20; ++k)
+        many.Add(CString::formatted(L"Entry %d", k));
+    ASSERT_TRUE(list.SetComboBox(1, KindColumn, TRUE, &many, 5, 1));
+    clickAt(list, centreOf(1, KindColumn));
+    pumpFor(150);
+    clickAt(list, centreOf(1, KindColumn));
+    pumpFor(150);
+    PlComboList* drop = list.dropList();
+    ASSERT_NE(drop, nullptr);
+    CRect window, client, box, bar;
+    drop->GetWindowRect(&window);
+    drop->GetClientRect(&client);
+    drop->m_list.GetWindowRect(&box);
+    drop->m_scrollBar.GetWindowRect(&bar);
+    drop->ScreenToClient(&box);
+    drop->ScreenToClient(&bar);
+    const int item = drop->m_list.GetItemHeight(0);
+    ASSERT_GT(item, 0);
+    const int whole = window.Height() - 4;
+    EXPECT_EQ(whole % item, 0) << "cut to whole items, plus four pixels";
+    EXPECT_GT(whole, 0);
+    EXPECT_EQ(box, CRect(1, 1, client.Width() - 20, 1 + whole)) << "the list beside a bar of twenty pixels";
+    EXPECT_EQ(bar, CRect(client.Width() - 20, 1, client.Width(), 1 + whole));
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    drop->m_scrollBar.GetScrollInfo(&info, SIF_ALL);
+    EXPECT_EQ(info.nMin, 0);
+    EXPECT_EQ(info.nMax, 20) << "one step for each entry";
+    ASSERT_LT(info.nPage, 20U);
+    EXPECT_EQ(info.nPage, UINT(whole / item));
+    EXPECT_EQ(info.nPos, 1) << "at the cell's entry";
+    EXPECT_EQ(drop->m_list.GetTopIndex(), 0) << "the selected entry is the second line";
+
+    // The selection follows the pointer over the entries, without a click.
+    CRect third;
+    drop->m_list.GetItemRect(2, &third);
+    CPoint over = third.CenterPoint();
+    drop->m_list.ClientToScreen(&over);
+    SetCursorPos(over.x, over.y);
+    pumpFor(250);
+    EXPECT_EQ(drop->GetCurSel(), 2);
+    EXPECT_EQ(list.GetItemText(1, KindColumn), CString(L"Entry 2")) << "following the pointer takes nothing yet";
+
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    pumpFor(100);
+    pressKey(VK_END);
+    pumpFor(120);
+    ASSERT_EQ(list.dropList(), drop);
+    // The system keeps a bar's position within its range less the page.
+    EXPECT_EQ(drop->m_scrollBar.GetScrollPos(), int(info.nMax) - int(info.nPage) + 1) << "the bar goes to its end";
+    EXPECT_EQ(list.GetItemText(1, KindColumn), CString(L"Entry 20")) << "and the cell takes the last entry";
+}

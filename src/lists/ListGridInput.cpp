@@ -1,0 +1,333 @@
+// How the list-grid answers the user: editing, keys and mouse, the header with its sorting, the column menu and
+// the linked list's scrolling.
+
+#include "lists/CListGridCtrl.h"
+
+#include "lists/ListCellMessages.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace {
+
+/// Typed characters of a search are kept for this long.
+constexpr long long SearchPause = 2;
+constexpr int TextCapacity = 512;
+
+} // namespace
+
+// Editing.
+
+CWnd* CListGridCtrl::EditCell(int row, int col) {
+    if (row == -1 || col == -1 || !IsValidCell(row, col))
+        return nullptr;
+    CGridColumnTrait* const trait = GetTrait(row, col);
+    if (!trait || !trait->GetColumnState().m_Editable)
+        return nullptr;
+    m_pEditor = trait->OnEditBegin(*this, row, col);
+    if (!m_pEditor)
+        return nullptr;
+    m_pEditor = OnTraitEditBegin(trait, m_pEditor, row, col);
+    if (!m_pEditor)
+        return nullptr;
+    NMLVDISPINFOW info{};
+    info.hdr.hwndFrom = m_hWnd;
+    info.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+    info.hdr.code = LVN_BEGINLABELEDITW;
+    info.item.mask = LVIF_PARAM;
+    info.item.iItem = row;
+    info.item.iSubItem = col;
+    info.item.lParam = static_cast<LPARAM>(GetItemData(row));
+    CWnd* const parent = GetParent();
+    const LRESULT refused =
+        parent ? parent->SendMessage(WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info)) : 0;
+    if (refused == 1) {
+        m_pEditor->PostMessage(WM_CLOSE);
+        m_pEditor = nullptr;
+        return nullptr;
+    }
+    m_pEditor->ShowWindow(SW_SHOW);
+    m_pEditor->SetFocus();
+    return m_pEditor;
+}
+
+CWnd* CListGridCtrl::OnTraitEditBegin(CGridColumnTrait*, CWnd* editor, int, int) {
+    return editor;
+}
+bool CListGridCtrl::OnTraitEditComplete(CGridColumnTrait*, CWnd*, NMLVDISPINFOW*) {
+    return true;
+}
+
+BOOL CListGridCtrl::OnBeginLabelEdit(NMHDR* header, LRESULT* result) {
+    auto* const info = reinterpret_cast<NMLVDISPINFOW*>(header);
+    if (!m_pEditor) {
+        *result = TRUE;
+        return TRUE;
+    }
+    CGridColumnTrait* const trait = GetTrait(info->item.iItem, info->item.iSubItem);
+    *result = trait && trait->GetColumnState().m_Editable ? FALSE : TRUE;
+    return FALSE;
+}
+
+BOOL CListGridCtrl::OnEndLabelEdit(NMHDR* header, LRESULT* result) {
+    auto* const info = reinterpret_cast<NMLVDISPINFOW*>(header);
+    *result = FALSE;
+    const int row = info->item.iItem, col = info->item.iSubItem;
+    if ((info->item.mask & LVIF_TEXT) && info->item.pszText && row != -1 && col != -1 && IsValidCell(row, col)) {
+        CGridColumnTrait* const trait = GetTrait(row, col);
+        if (trait && OnTraitEditComplete(trait, m_pEditor, info)) {
+            *result = TRUE;
+            if (!IsCellCallback(row, col))
+                SetItemText(row, col, info->item.pszText);
+        }
+        if (trait)
+            trait->OnEditEnd(*this, row, col);
+    }
+    m_pEditor = nullptr;
+    SetFocus();
+    return FALSE;
+}
+
+// Keys and mouse.
+
+void CListGridCtrl::OnKeyDown(UINT key, UINT, UINT) {
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    switch (key) {
+    case VK_LEFT: MoveFocusCell(false); return;
+    case VK_RIGHT: MoveFocusCell(true); return;
+    case VK_ADD:
+        if (control) {
+            SetColumnWidthAuto(-1, false);
+            return;
+        }
+        break;
+    case 'A':
+        if (control && !(GetStyle() & LVS_SINGLESEL))
+            SelectRow(-1, true);
+        break;
+    case VK_F2: EditCell(GetFocusRow(), m_FocusCell); break;
+    default: break;
+    }
+    Default();
+}
+
+void CListGridCtrl::OnChar(UINT character, UINT, UINT) {
+    if (m_FocusCell == 0 || m_FocusCell == -1) {
+        Default();
+        return;
+    }
+    const long long now = static_cast<long long>(time(nullptr));
+    const int focusRow = GetFocusRow();
+    if ((!m_LastSearchString.IsEmpty() && now - m_LastSearchTime >= SearchPause) || m_LastSearchCell != m_FocusCell ||
+        m_LastSearchRow != focusRow)
+        m_LastSearchString.Empty();
+    m_LastSearchCell = m_FocusCell;
+    m_LastSearchTime = now;
+    const wchar_t typed = static_cast<wchar_t>(character);
+    if (!(m_LastSearchString.GetLength() == 1 && m_LastSearchString.GetAt(0) == typed))
+        m_LastSearchString += CString(typed, 1);
+    const int count = GetItemCount();
+    const int start = focusRow == -1 ? 0 : focusRow;
+    for (int step = 1; step <= count; ++step) {
+        const int row = (start + step) % count;
+        if (row == start && step != count)
+            continue;
+        const CString text = GetItemText(row, m_FocusCell);
+        if (text.GetLength() >= m_LastSearchString.GetLength() &&
+            _wcsnicmp(text, m_LastSearchString, static_cast<size_t>(m_LastSearchString.GetLength())) == 0) {
+            if (row == start && step == count && focusRow != -1)
+                break;
+            SetItemState(-1, 0, LVIS_SELECTED);
+            SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            EnsureVisible(row, false);
+            m_LastSearchRow = row;
+            return;
+        }
+    }
+}
+
+void CListGridCtrl::OnLButtonDown(UINT, CPoint point) {
+    int row = -1, col = -1;
+    CellHitTest(point, row, col);
+    if (row == -1) {
+        Default();
+        return;
+    }
+    CGridColumnTrait* const trait = GetTrait(row, col);
+    const bool edit = (row == GetFocusRow() && col == m_FocusCell) || (trait && trait->EditBySingleClick());
+    m_FocusCell = col;
+    Default();
+    UpdateFocusCell(col);
+    if (edit)
+        EditCell(row, col);
+}
+
+void CListGridCtrl::OnRButtonDown(UINT, CPoint point) {
+    int row = -1, col = -1;
+    CellHitTest(point, row, col);
+    if (row != -1)
+        m_FocusCell = col;
+    Default();
+    if (row != -1)
+        UpdateFocusCell(col);
+}
+
+// The header.
+
+BOOL CListGridCtrl::OnHeaderBeginResize(UINT, NMHDR* header, LRESULT* result) {
+    const int col = reinterpret_cast<NMHEADERW*>(header)->iItem;
+    if (!IsColumnVisible(col)) {
+        *result = TRUE;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CListGridCtrl::OnHeaderEndDrag(UINT, NMHDR* header, LRESULT* result) {
+    auto* const drag = reinterpret_cast<NMHEADERW*>(header);
+    if (drag->pitem && (drag->pitem->mask & HDI_ORDER)) {
+        const int first = GetFirstVisibleColumn();
+        const int firstPosition = first == -1 ? 0 : displayPosition(first);
+        drag->pitem->iOrder = std::max(drag->pitem->iOrder, firstPosition);
+    }
+    *result = FALSE;
+    return FALSE;
+}
+
+BOOL CListGridCtrl::OnHeaderDividerDblClick(UINT, NMHDR* header, LRESULT* result) {
+    SetColumnWidthAuto(reinterpret_cast<NMHEADERW*>(header)->iItem, false);
+    *result = TRUE;
+    return TRUE;
+}
+
+BOOL CListGridCtrl::OnHeaderClick(NMHDR* header, LRESULT* result) {
+    SetFocus();
+    *result = 0;
+    const int col = reinterpret_cast<NMLISTVIEW*>(header)->iSubItem;
+    CGridColumnTrait* const trait = GetColumnTrait(col);
+    if (!trait || !trait->GetColumnState().m_Sortable)
+        return FALSE;
+    if (col != m_SortCol) {
+        m_SortCol = col;
+        m_Ascending = true;
+    } else {
+        m_Ascending = !m_Ascending;
+    }
+    if (SortColumn(m_SortCol, m_Ascending))
+        SetSortArrow(m_SortCol, m_Ascending);
+    return FALSE;
+}
+
+namespace {
+
+struct SortRequest {
+    CListGridCtrl* list;
+    int col;
+    bool ascending;
+};
+
+int CALLBACK compareTexts(LPARAM first, LPARAM second, LPARAM request) {
+    const auto& sort = *reinterpret_cast<const SortRequest*>(request);
+    wchar_t a[TextCapacity]{}, b[TextCapacity]{};
+    for (auto [row, buffer] : {std::pair{first, a}, std::pair{second, b}}) {
+        LVITEMW item{};
+        item.iSubItem = sort.col;
+        item.pszText = buffer;
+        item.cchTextMax = TextCapacity;
+        sort.list->SendMessage(LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    }
+    const wchar_t* left = sort.ascending ? a : b;
+    const wchar_t* right = sort.ascending ? b : a;
+    for (; *left || *right; ++left, ++right)
+        if (*left != *right)
+            return static_cast<unsigned short>(*left) < static_cast<unsigned short>(*right) ? -1 : 1;
+    return 0;
+}
+
+} // namespace
+
+bool CListGridCtrl::SortColumn(int col, bool ascending) {
+    if (GetStyle() & LVS_OWNERDATA)
+        return false;
+    if (GetItemCount() == 0)
+        return true;
+    SortRequest request{this, col, ascending};
+    SendMessage(LVM_SORTITEMSEX, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&compareTexts));
+    return true;
+}
+
+// The column menu and the linked list.
+
+void CListGridCtrl::OnContextMenu(CWnd* window, CPoint point) {
+    CHeaderCtrl* const header = GetHeaderCtrl();
+    if (!m_pLinkedList || (point.x == -1 && point.y == -1) || !header || window != this) {
+        if (!(m_pLinkedList && header && point.x != -1))
+            Default();
+        return;
+    }
+    CPoint inHeader = point;
+    header->ScreenToClient(&inHeader);
+    CRect headerRect;
+    header->GetClientRect(&headerRect);
+    if (!headerRect.PtInRect(inHeader)) {
+        Default();
+        return;
+    }
+    CMenu menu;
+    menu.CreatePopupMenu();
+    for (int col = 0; col < GetColumnTraitSize(); ++col) {
+        CGridColumnTrait* const trait = GetColumnTrait(col);
+        if (!trait || trait->GetColumnState().m_AlwaysHidden)
+            continue;
+        wchar_t heading[TextCapacity]{};
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT;
+        column.pszText = heading;
+        column.cchTextMax = TextCapacity - 1;
+        GetColumn(col, &column);
+        menu.AppendMenu(MF_STRING | (trait->GetColumnState().m_Visible ? MF_CHECKED : 0), static_cast<UINT_PTR>(col),
+                        heading);
+    }
+    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+BOOL CListGridCtrl::OnCommand(WPARAM wParam, LPARAM) {
+    if (HIWORD(wParam) != 0)
+        return TRUE;
+    const int col = LOWORD(wParam);
+    // A command names a column; one that this list or the linked one does not have is ignored there.
+    if (!IsValidColNumber(col) || !GetColumnTrait(col))
+        return TRUE;
+    const bool show = !IsColumnVisible(col);
+    ShowColumn(col, show);
+    if (m_pLinkedList && m_pLinkedList->IsValidColNumber(col) && m_pLinkedList->GetColumnTrait(col))
+        m_pLinkedList->ShowColumn(col, show);
+    return TRUE;
+}
+
+void CListGridCtrl::OnHScroll(UINT code, UINT position, CScrollBar*) {
+    if (GetFocus() != this)
+        SetFocus();
+    Default();
+    if (!m_pLinkedList)
+        return;
+    if (code == SB_THUMBTRACK) {
+        m_pLinkedList->RedirectHScroll(SB_THUMBTRACK, position, nullptr);
+        m_pLinkedList->RedirectHScroll(SB_THUMBPOSITION, position, nullptr);
+        m_pLinkedList->RedirectHScroll(SB_ENDSCROLL, 0, nullptr);
+    } else {
+        m_pLinkedList->RedirectHScroll(code, position, nullptr);
+    }
+}
+
+void CListGridCtrl::RedirectHScroll(UINT code, UINT position, CScrollBar*) {
+    if (code == SB_THUMBTRACK)
+        SendMessage(LVM_SCROLL, static_cast<WPARAM>(static_cast<int>(position) - GetScrollPos(SB_HORZ)), 0);
+    DefWindowProc(WM_HSCROLL, MAKEWPARAM(code, position), 0);
+}
+
+void CListGridCtrl::OnVScroll(UINT, UINT, CScrollBar*) {
+    if (GetFocus() != this)
+        SetFocus();
+    Default();
+}
