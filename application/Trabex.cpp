@@ -1,12 +1,16 @@
 // The application module as far as the library sees it: the functions that it offers by name. Each one writes down how
 // it was called; those that answer something answer from the module's own small catalogues.
 
+#include "application/Catalogues.h"
 #include "application/Journal.h"
 
 #include <array>
+#include <optional>
 
 using namespace RizuriDA;
 using trabex::record;
+using trabex::ShapeLoader;
+using trabex::shapeLoaders;
 using Ids = WBArray<VyCALDbObjectId>;
 
 // Declares an exported function with the type that the link expects of it, so that the definition must match.
@@ -14,35 +18,21 @@ using Ids = WBArray<VyCALDbObjectId>;
 
 namespace {
 
-struct ShapeLoader {
-    const wchar_t* file;
-    const wchar_t* className;
-    int geometryClass;
-    bool filtered; ///< Offered after the user's filter.
-};
-
-constexpr std::array<ShapeLoader, 3> shapeLoaders{{
-    {L"HEA.sdb", L"VyShapeLoaderI", 1, true},
-    {L"L.sdb", L"VyShapeLoaderAngle", 2, true},
-    {L"RHS.sdb", L"VyShapeLoaderTube", 3, false},
-}};
-
-constexpr std::array<const wchar_t*, 2> boltStyles{L"M16 8.8", L"M20 10.9"};
 constexpr std::array<const wchar_t*, 2> userShapeClasses{L"Cold rolled", L"Welded"};
 constexpr std::array<const wchar_t*, 3> userShapes{L"C 100", L"C 120", L"Z 140"};
 constexpr std::array<const wchar_t*, 2> templateNames{L"Standard", L"Heavy"};
 
-const ShapeLoader* filteredLoader(int index) {
-    for (const ShapeLoader& loader : shapeLoaders) {
+std::optional<ShapeLoader> filteredLoader(int index) {
+    for (const ShapeLoader& loader : shapeLoaders()) {
         if (loader.filtered && index-- == 0)
-            return &loader;
+            return loader;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 int filteredCount() {
     int count = 0;
-    for (const ShapeLoader& loader : shapeLoaders)
+    for (const ShapeLoader& loader : shapeLoaders())
         count += loader.filtered;
     return count;
 }
@@ -124,34 +114,43 @@ bool detEditHoleStyleTemplate(CString name) {
 TRABEX_FUNCTION(GetUnfilteredShapeLoaderCount, detGetUnfilteredShapeLoaderCount)
 int detGetUnfilteredShapeLoaderCount() {
     record(L"detGetUnfilteredShapeLoaderCount");
-    return static_cast<int>(shapeLoaders.size());
+    return static_cast<int>(shapeLoaders().size());
 }
 
 TRABEX_FUNCTION(GetUnfilteredShapeLoaderFile, detGetUnfilteredShapeLoaderFile)
 int detGetUnfilteredShapeLoaderFile(int index, CString& file) {
     record(L"detGetUnfilteredShapeLoaderFile", index, file);
-    if (index < 0 || index >= static_cast<int>(shapeLoaders.size()))
+    const std::vector<ShapeLoader> loaders = shapeLoaders();
+    if (index < 0 || index >= static_cast<int>(loaders.size()))
         return 0;
-    file = shapeLoaders[index].file;
+    file = loaders[index].file;
     return 1;
 }
 
 TRABEX_FUNCTION(GetUnfilteredShapeLoaderClassName, detGetUnfilteredShapeLoaderClassName)
 int detGetUnfilteredShapeLoaderClassName(int index, CString& className) {
     record(L"detGetUnfilteredShapeLoaderClassName", index, className);
-    if (index < 0 || index >= static_cast<int>(shapeLoaders.size()))
+    const std::vector<ShapeLoader> loaders = shapeLoaders();
+    if (index < 0 || index >= static_cast<int>(loaders.size()))
         return 0;
-    className = shapeLoaders[index].className;
+    className = loaders[index].className;
     return 1;
 }
 
 TRABEX_FUNCTION(GetFilteredKeyArray, detGetFilteredKeyArray)
 int detGetFilteredKeyArray(int index, CStringArray& keys, bool flag) {
     record(L"detGetFilteredKeyArray", index, keys, flag);
-    const ShapeLoader* loader = filteredLoader(index);
+    const std::optional<ShapeLoader> loader = filteredLoader(index);
     if (!loader)
         return 0;
-    fill(keys, {loader->file, loader->className});
+    const std::vector<CString> catalogued = trabex::catalogueKeys(*loader);
+    if (catalogued.empty()) {
+        fill(keys, {loader->file, loader->className});
+    } else {
+        keys.RemoveAll();
+        for (const CString& key : catalogued)
+            keys.Add(key);
+    }
     return keys.GetSize();
 }
 
@@ -174,38 +173,42 @@ int detGetFilteredShapeLoaderCount() {
 TRABEX_FUNCTION(GetFilteredShapeLoaderFile, detGetFilteredShapeLoaderFile)
 int detGetFilteredShapeLoaderFile(int index, CString& file) {
     record(L"detGetFilteredShapeLoaderFile", index, file);
-    const ShapeLoader* loader = filteredLoader(index);
+    const std::optional<ShapeLoader> loader = filteredLoader(index);
     if (loader)
         file = loader->file;
-    return loader != nullptr;
+    return loader.has_value();
 }
 
 TRABEX_FUNCTION(GetFilteredShapeLoaderClassName, detGetFilteredShapeLoaderClassName)
 int detGetFilteredShapeLoaderClassName(int index, CString& className) {
     record(L"detGetFilteredShapeLoaderClassName", index, className);
-    const ShapeLoader* loader = filteredLoader(index);
+    const std::optional<ShapeLoader> loader = filteredLoader(index);
     if (loader)
         className = loader->className;
-    return loader != nullptr;
+    return loader.has_value();
 }
 
 TRABEX_FUNCTION(GetFilteredShapeLoaderGeometrieClass, detGetFilteredShapeLoaderGeometrieClass)
 int detGetFilteredShapeLoaderGeometrieClass(int index) {
     record(L"detGetFilteredShapeLoaderGeometrieClass", index);
-    const ShapeLoader* loader = filteredLoader(index);
+    const std::optional<ShapeLoader> loader = filteredLoader(index);
     return loader ? loader->geometryClass : 0;
 }
 
 TRABEX_FUNCTION(GetBoltStyleCount, detGetBoltStyleCount)
 int detGetBoltStyleCount() {
     record(L"detGetBoltStyleCount");
-    return static_cast<int>(boltStyles.size());
+    return static_cast<int>(trabex::boltStyles().size());
 }
 
 TRABEX_FUNCTION(GetBoltStyleName, detGetBoltStyleName)
 int detGetBoltStyleName(int index, CString& name) {
     record(L"detGetBoltStyleName", index, name);
-    return pick(boltStyles, index, name);
+    const std::vector<CString> styles = trabex::boltStyles();
+    if (index < 0 || index >= static_cast<int>(styles.size()))
+        return 0;
+    name = styles[index];
+    return 1;
 }
 
 TRABEX_FUNCTION(GetUserShapeClassCount, detGetUserShapeClassCount)
@@ -235,7 +238,8 @@ int detGetUserShapeName(Nalu::ShapeType type, CString className, int index, CStr
 TRABEX_FUNCTION(GetShapeLoaderGeometrieClass, detGetShapeLoaderGeometrieClass)
 int detGetShapeLoaderGeometrieClass(int index) {
     record(L"detGetShapeLoaderGeometrieClass", index);
-    return index >= 0 && index < static_cast<int>(shapeLoaders.size()) ? shapeLoaders[index].geometryClass : 0;
+    const std::vector<ShapeLoader> loaders = shapeLoaders();
+    return index >= 0 && index < static_cast<int>(loaders.size()) ? loaders[index].geometryClass : 0;
 }
 
 TRABEX_FUNCTION(requestLocator, detRequestLocator)

@@ -34,7 +34,7 @@ function(vy_sources out folder)
     # windres reports no dependencies, so a script depends on everything that lies beside or below it.
     foreach(script ${scripts})
         cmake_path(GET script PARENT_PATH beside)
-        file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${beside}/*.h ${beside}/*.ico ${beside}/*.bmp ${beside}/*.cur)
+        file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${beside}/*.h ${beside}/*.rc2 ${beside}/*.ico ${beside}/*.bmp ${beside}/*.cur)
         set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS "${inputs}" INCLUDE_DIRECTORIES ${beside})
     endforeach()
     set(${out} ${sources} ${scripts} PARENT_SCOPE)

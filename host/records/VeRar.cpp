@@ -318,12 +318,33 @@ int D_beginne_datei(const CString& path, bool, bool) {
     return 0;
 }
 
-int D_beende_datei(const CString& path) {
-    RecordFiles& state = files();
+namespace {
+
+/// The table of the path, the active one first.
+auto tableOfPath(RecordFiles& state, const CString& path) {
     auto found = state.tables.find(state.active);
     if (found == state.tables.end() || pathOf(*found->second).CompareNoCase(path) != 0)
         found = std::ranges::find_if(state.tables,
                                      [&](const auto& entry) { return pathOf(*entry.second).CompareNoCase(path) == 0; });
+    return found;
+}
+
+} // namespace
+
+int D_verwerfe_datei(const CString& path) {
+    RecordFiles& state = files();
+    const auto found = tableOfPath(state, path);
+    if (found == state.tables.end())
+        return 1;
+    if (state.active == found->first)
+        state.active = D_NoActiveTable;
+    state.tables.erase(found);
+    return 0;
+}
+
+int D_beende_datei(const CString& path) {
+    RecordFiles& state = files();
+    auto found = tableOfPath(state, path);
     if (found == state.tables.end())
         return 1;
     int result = 0;

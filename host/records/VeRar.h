@@ -65,6 +65,9 @@ VY_HOST_API int D_create_file(int mode);
 VY_HOST_API int D_beginne_datei(const CString& path, bool exclusive, bool readOnly);
 /// Closes the table of the path; one being created is written now. Answers 0 when that went well.
 VY_HOST_API int D_beende_datei(const CString& path);
+/// Closes the table of the path without writing anything, so that a file being created leaves the old one as it was.
+/// Answers 0 when there was such a table.
+VY_HOST_API int D_verwerfe_datei(const CString& path);
 
 // The record buffer of the active table. The store and get functions answer non-zero when they did their work.
 VY_HOST_API void D_clear_data();

@@ -28,6 +28,7 @@ inline constexpr const wchar_t* WB_WELDSTYLES = L"WB_WELDSTYLES";
 inline constexpr const wchar_t* WB_WNDCFG = L"WB_WNDCFG";
 
 // Variables that name a file.
+inline constexpr const wchar_t* WB_MATERIALTABLE = L"WB_MATERIALTABLE";
 inline constexpr const wchar_t* WB_BOLTINGASSEMBLIESLIST = L"WB_BOLTINGASSEMBLIESLIST";
 inline constexpr const wchar_t* WB_ELEVATIONFLAGSTYLESLISTFILE = L"WB_ELEVATIONFLAGSTYLESLISTFILE";
 inline constexpr const wchar_t* WB_HOLEDISPLAYSTYLESLISTFILE = L"WB_HOLEDISPLAYSTYLESLISTFILE";

@@ -30,6 +30,9 @@ public:
     CString getBitMapPath() const { return bitMapPath; }
     CString getProgramInstallPath() const { return programInstallPath; }
     CString getApplicationPath() const { return applicationPath; }
+    /// The catalogue files to which flat sections are limited; empty when there is no limit.
+    CString getDefaultFlatFile() const { return defaultFlatFile; }
+    CString getDefaultWideFlatFile() const { return defaultWideFlatFile; }
 
     int accuracyLength = 2; ///< Decimals of a displayed length.
     int expertLevel = 0;
@@ -50,6 +53,8 @@ public:
     CString bitMapPath;
     CString programInstallPath;
     CString applicationPath; ///< The application module's file.
+    CString defaultFlatFile;
+    CString defaultWideFlatFile;
 };
 
 extern VY_HOST_API Vy_Global* const _VyGlobal;

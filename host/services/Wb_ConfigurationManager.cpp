@@ -51,6 +51,10 @@ CString Wb_ConfigurationManager::FindFile(const CString& variable, const CString
     return forWriting ? joinPath(GetDirectory(variable), fileName) : CString();
 }
 
+CString Wb_ConfigurationManager::GetFilebyName(const CString& variable, const CString& fileName) const {
+    return FindFile(variable, fileName, false);
+}
+
 CString Wb_ConfigurationManager::ReplaceDirWithVar(const CString& variable, const CString& path) const {
     for (const CString& folder : GetDirectoryListEx(variable)) {
         if (equalNoCase((path + L'\\').Left(folder.GetLength() + 1), folder + L'\\'))

@@ -23,6 +23,8 @@ public:
     /// The file in the first folder that has it. When none has, a writer gets its path in the first folder and a
     /// reader the empty text.
     CString FindFile(const CString& variable, const CString& fileName, bool forWriting) const;
+    /// The file in the first of the variable's folders that has it; empty when none has.
+    CString GetFilebyName(const CString& variable, const CString& fileName) const;
     /// The path for display: a leading folder of the variable becomes "$(variable)".
     CString ReplaceDirWithVar(const CString& variable, const CString& path) const;
 

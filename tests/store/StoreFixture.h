@@ -5,6 +5,7 @@
 #include "templates/store/Vy_TreeMenuTransfer.h"
 #include "templates/store/Vy_TreeTemplateEntry.h"
 #include "tests/store/RoofTemplate.h"
+#include "tests/support/HostFrameWindow.h"
 #include "tests/support/HostTest.h"
 
 #include <memory>
@@ -29,19 +30,6 @@ inline std::unique_ptr<Vy_TreeTemplateEntry> roofLeaf(const CString& name, doubl
 inline const Vy_RoofTemplate* roofOf(const Vy_TreeTemplateEntry* leaf) {
     return leaf ? dynamicDowncast<Vy_RoofTemplate>(leaf->getTemplateEntry()) : nullptr;
 }
-
-/// The host's main window, which owns the questions of the pools; without it every question counts as No.
-class HostFrameWindow {
-public:
-    HostFrameWindow() {
-        m_window.CreateEx(0, L"STATIC", L"Host", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr);
-        RizuriDA::setHostFrame(&m_window);
-    }
-    ~HostFrameWindow() { RizuriDA::setHostFrame(nullptr); }
-
-private:
-    CWnd m_window;
-};
 
 class TemplateStore : public HostTest {
 public:

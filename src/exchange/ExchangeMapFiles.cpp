@@ -1,0 +1,249 @@
+// The three file forms of the exchange map: the archive of its tree, a dBASE table and an XML document. A load reads
+// into a tree of its own, which takes the map's place only when the whole file was read.
+
+#include "base/VyTextFile.h"
+#include "base/VyXMLFile.h"
+#include "exchange/ExchangeInsertionIndex.h"
+#include "exchange/ExchangeNames.h"
+#include "exchange/VyExchangeMap.h"
+#include "host/records/VeRar.h"
+#include "platform/core/CException.h"
+#include "platform/core/Encoding.h"
+
+#include <cstring>
+
+using namespace exchange;
+
+namespace {
+
+/// How many bytes a text of the dBASE form may take when it is read.
+constexpr int ValueBufferSize = 260;
+/// A column name keeps this many characters in the table.
+constexpr int ColumnNameLength = 9;
+constexpr int NewerLayoutMirroredColumn = 5;
+
+/// Column `field` of the current record, or nothing when it cannot be read.
+std::optional<CString> recordValue(int field) {
+    wchar_t buffer[ValueBufferSize] = {};
+    if (!D_get_svalue(field, buffer, ValueBufferSize))
+        return std::nullopt;
+    return CString(buffer);
+}
+
+} // namespace
+
+void VyExchangeMap::adoptDatabase(std::unique_ptr<VyDatabase> database) {
+    m_database = std::move(database);
+}
+
+void VyExchangeMap::linkEntries() {
+    for (const VyTreeNode* node : m_database->nodes().all<VyTreeNode>()) {
+        for (VyExchangeMapEntry* entry : node->leaves().all<VyExchangeMapEntry>())
+            entry->linkTo(this);
+    }
+}
+
+bool VyExchangeMap::save(const CString& path, const CString& description, int fileType) {
+    m_database->setName(TreeName, description);
+    switch (fileType) {
+    case ExchangeArchiveFile: try { return m_database->write(path);
+        } catch (const CException&) {
+            return false;
+        }
+    case ExchangeDBaseFile: return dBaseOut(path);
+    case ExchangeXmlFile: return writeToXML(path);
+    default: return false;
+    }
+}
+
+bool VyExchangeMap::load(const CString& path, int fileType) {
+    if (fileType != ExchangeArchiveFile && fileType != ExchangeDBaseFile && fileType != ExchangeXmlFile)
+        return false;
+    // The readers fill the map's tree through its own operations, so the map works on the new tree meanwhile and
+    // gets its old one back when the file fails.
+    std::unique_ptr<VyDatabase> previous = std::exchange(m_database, std::make_unique<VyDatabase>());
+    m_database->setName(TreeName, {});
+    bool loaded = false;
+    switch (fileType) {
+    case ExchangeArchiveFile:
+        loaded = m_database->read(path);
+        if (loaded)
+            linkEntries();
+        break;
+    case ExchangeDBaseFile: loaded = dBaseIn(path); break;
+    case ExchangeXmlFile: loaded = readFromXML(path); break;
+    }
+    if (!loaded) {
+        adoptDatabase(std::move(previous));
+        return false;
+    }
+    m_changed = false;
+    return true;
+}
+
+// The dBASE form.
+
+void VyExchangeMap::addField(const CString& columnName, const CString& value) {
+    CString name = columnName;
+    CString text = value;
+    name.Trim();
+    const int width = text.Trim().GetLength();
+    int column = 0;
+    for (const CString& known : m_columnNames) {
+        if (equalNoCase(known, name)) {
+            m_columnWidths[column] = std::max(m_columnWidths[column], width);
+            return;
+        }
+        ++column;
+    }
+    m_columnNames.AddTail(name);
+    m_columnWidths.push_back(width);
+}
+
+bool VyExchangeMap::dBaseOut(const CString& path) {
+    m_columnNames.RemoveAll();
+    m_columnWidths.clear();
+    for (VyTreeNode* node : m_database->nodes().all<VyTreeNode>()) {
+        node->dBaseSet(nullptr);
+        for (VyExchangeMapEntry* entry : node->leaves().all<VyExchangeMapEntry>())
+            entry->dBaseSet(nullptr);
+    }
+    const int columns = m_columnNames.GetCount();
+    D_SetAkt(D_dispatch_filenumber());
+    if (D_get_act_db() == D_NoActiveTable || columns == 0 ||
+        D_allocateEmptyPartlistFile(D_get_act_db(), path, columns) != 1)
+        return false;
+    D_datei_info* table = getActDat(-1);
+    int column = 0;
+    for (const CString& name : m_columnNames) {
+        D_feld_info& field = table->fields[column];
+        const std::string ansi = encodeText(name.Left(ColumnNameLength), CP_THREAD_ACP);
+        std::memset(field.name, 0, sizeof field.name);
+        std::memcpy(field.name, ansi.data(), std::min(ansi.size(), sizeof field.name - 1));
+        field.type = 'A';
+        field.width = static_cast<uint32_t>(m_columnWidths[column]);
+        field.decimals = 0;
+        ++column;
+    }
+    table->fieldCount = static_cast<uint32_t>(columns);
+    if (D_berechne_satz_lange() < 0 || D_create_file(1) != 0 || D_beginne_datei(path, false, false) != 0) {
+        D_verwerfe_datei(path);
+        return false;
+    }
+    bool written = true;
+    for (VyTreeNode* node : m_database->nodes().all<VyTreeNode>()) {
+        if (node->getNumLeaves() == 0)
+            continue;
+        written = written && node->dBaseOut(nullptr);
+        for (VyExchangeMapEntry* entry : node->leaves().all<VyExchangeMapEntry>())
+            written = written && entry->dBaseOut(nullptr);
+    }
+    // A table with a record that did not go in is not put in the old file's place.
+    if (!written) {
+        D_verwerfe_datei(path);
+        return false;
+    }
+    if (D_beende_datei(path) != 0)
+        return false;
+    m_database->setFileName(path);
+    return true;
+}
+
+bool VyExchangeMap::dBaseIn(const CString& path) {
+    if (D_beginne_datei(path, false, false) != 0)
+        return false;
+    CString name;
+    char type = 0;
+    int width = 0;
+    const bool newer = D_get_field_info(NewerLayoutMirroredColumn, name, type, width) && name == L"MIRRORED";
+    const D_datei_info* table = getActDat(-1);
+    const int records = table ? static_cast<int>(table->recordCount) : 0;
+    CString family;
+    CString file;
+    for (int record = 1; record <= records; ++record) {
+        if (D_read_record(record))
+            dBaseInRecordConvert(family, file, newer);
+    }
+    D_beende_datei(path);
+    m_database->setFileName(path);
+    return true;
+}
+
+void VyExchangeMap::dBaseInRecordConvert(CString& family, CString& file, bool hasMirroredColumn) {
+    const std::optional<CString> kind = recordValue(0);
+    if (!kind)
+        return;
+    const bool section = kind->CompareNoCase(L"S") == 0;
+    const bool material = kind->CompareNoCase(L"M") == 0;
+    if (kind->CompareNoCase(L"F") == 0) {
+        const std::optional<CString> name = recordValue(1);
+        family = name.value_or(CString());
+        if (name)
+            file = recordValue(2).value_or(CString());
+        return;
+    }
+    if ((!section || family.IsEmpty()) && !material)
+        return;
+    auto entry = std::make_unique<VyExchangeMapEntry>(this, recordValue(3).value_or(CString()),
+                                                      recordValue(4).value_or(CString()));
+    if (hasMirroredColumn)
+        entry->setMirrored(recordValue(5).value_or(CString()).Left(1) == L"1");
+    if (material)
+        entry->setType(MaterialType);
+    entry->setFile(file);
+    const CString partnerType = material ? CString(MaterialType) : CString(L"organization");
+    for (int column = hasMirroredColumn ? 6 : 5;; ++column) {
+        const std::optional<CString> partner = recordValue(column);
+        if (!partner)
+            break;
+        if (!partner->IsEmpty())
+            entry->append(*partner, partnerType, {});
+    }
+    if (m_database->insert(entry.get(), material ? CString(MaterialNode) : family))
+        entry.release();
+}
+
+// The XML form.
+
+bool VyExchangeMap::writeToXML(const CString& path) {
+    VyXMLFile document;
+    document.setRootKey(xml.root);
+    VyXMLChildEntry* root = document.getRoot();
+    for (const VyTreeNode* node : m_database->nodes().all<VyTreeNode>()) {
+        for (const VyExchangeMapEntry* entry : node->leaves().all<VyExchangeMapEntry>())
+            entry->writeToXML(root);
+    }
+    VyTextFile text;
+    document.copyContentTo(&text);
+    try {
+        if (!text.write(path))
+            return false;
+    } catch (const CException&) {
+        return false;
+    }
+    m_database->setFileName(path);
+    return true;
+}
+
+bool VyExchangeMap::readFromXML(const CString& path) {
+    m_database->initialize();
+    m_database->setName(TreeName, {});
+    VyTextFile text;
+    if (!text.read(path))
+        return false;
+    VyXMLFile document;
+    if (!document.copyContentFrom(&text))
+        return false;
+    const InsertionIndex index(*this);
+    for (VyXMLChildEntry* child = document.getFirstChild(); child;
+         child = VyXMLChildEntry::cast(child->getNextElement())) {
+        VyExchangeMapEntry entry;
+        entry.linkTo(this);
+        if (entry.readFromXML(child))
+            addNewEntry(&entry, {});
+    }
+    if (m_database->getNumNodes() == 0)
+        return false;
+    m_database->setFileName(path);
+    return true;
+}
