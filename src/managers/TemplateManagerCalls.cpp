@@ -1,16 +1,28 @@
 // The template store's operations that open the Template Manager.
 
+#include "host/services/Vy_Global.h"
+#include "managers/CTreeMenuTransfer.h"
 #include "templates/store/Vy_TreeMenuTransfer.h"
 
-// The Template Manager dialog is built with the browser's managers. Until it is there, these show nothing and so
-// nothing is chosen; the pool is reloaded all the same, as the dialog would show it.
+namespace {
 
-bool Vy_TreeMenuTransfer::editTemplates(bool) {
+/// The expert level at which the manager offers its lock commands.
+constexpr int LockingExpertLevel = 2;
+
+} // namespace
+
+bool Vy_TreeMenuTransfer::editTemplates(bool favorites) {
     loadBinaryTemplateData(CString());
-    return false;
+    CTreeMenuTransfer manager(this, false);
+    manager.enableFavorites(favorites);
+    manager.enableLocking(_VyGlobal->getExpertLevel() == LockingExpertLevel);
+    return manager.DoModal() == IDOK;
 }
 
 CString Vy_TreeMenuTransfer::selectTemplateName() {
     loadBinaryTemplateData(CString());
-    return {};
+    CTreeMenuTransfer manager(this, true);
+    if (manager.DoModal() != IDOK)
+        return {};
+    return manager.getSelectedTemplate();
 }

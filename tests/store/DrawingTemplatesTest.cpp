@@ -66,6 +66,7 @@ TEST_F(TemplateStore, TemplatesGoIntoTheDrawingAndBack) {
     transfer.enableSourceMode(true, true, false, true);
     EXPECT_EQ(Vy_TreeTemplateEntry::cast(transfer.getCurrentDatabase()->getAnyLeaf())->getSysState(), -2);
     user.answerNextBox(IDYES);
+    user.onNextDialog([](HWND manager) { PostMessageW(manager, WM_COMMAND, IDCANCEL, 0); });
     EXPECT_FALSE(transfer.updateTemplate(L"Halls/Ridge", DrawingTemplates)) << "nothing is chosen instead";
 
     EXPECT_TRUE(transfer.deleteTemplate(L"Halls/Ridge", DrawingTemplates, L""));

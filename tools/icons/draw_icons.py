@@ -31,16 +31,20 @@ ICONS = {"dialog.ico": i_beam}
 
 
 def image(draw, size):
-    rows = []
+    rows, mask_rows = [], []
+    mask_row = ((size + 31) // 32) * 4
     for y in range(size):
-        row = []
+        row, bits = [], bytearray(mask_row)
         for x in range(size):
             r, g, b, a = draw((x + 0.5) / size, (y + 0.5) / size)
             row.append(bytes((b, g, r, a)))
+            if a < 128:
+                bits[x // 8] |= 0x80 >> (x % 8)
         rows.append(b"".join(row))
+        mask_rows.append(bytes(bits))
     pixels = b"".join(reversed(rows))  # bottom-up
-    mask_row = ((size + 31) // 32) * 4
-    mask = bytes(mask_row * size)  # the alpha channel decides; the mask is all opaque
+    # The alpha channel decides where it is honoured; the mask gives the outline that a grayed icon is drawn from.
+    mask = b"".join(reversed(mask_rows))
     header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
     return header + pixels + mask
 
