@@ -31,12 +31,9 @@ CString sectionVariant(const CString& name) {
 
 /// The value of the first key found in the table, the name before its variant.
 const CString* lookUp(const VyExchangeMap::Table& table, const CString& name, const CString& variant) {
-    if (const auto found = table.find(name); found != table.end())
-        return &found->second;
-    if (variant.IsEmpty())
-        return nullptr;
-    const auto found = table.find(variant);
-    return found == table.end() ? nullptr : &found->second;
+    if (const CString* found = table.find(name))
+        return found;
+    return variant.IsEmpty() ? nullptr : table.find(variant);
 }
 
 VyExchangeMapEntry* entryIn(const VyTreeNode* node, const CString& name) {

@@ -3,6 +3,7 @@
 #include "base/VyDatabase.h"
 #include "exchange/VyExchangeMapData.h"
 #include "exchange/VyExchangeMapEntry.h"
+#include "exchange/VyNameTable.h"
 #include "platform/core/Collections.h"
 
 #include <map>
@@ -38,7 +39,7 @@ class VY_API VyExchangeMap {
 public:
     /// The buckets of each hash table.
     enum : size_t { TableBuckets = 15013 };
-    using Table = std::unordered_map<CString, CString>;
+    using Table = VyNameTable;
     using OrderedMap = std::map<VyExchangeMapData, VyExchangeMapData>;
 
     /// Empty, with the drawing's dimension system as the base system.
