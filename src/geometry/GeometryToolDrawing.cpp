@@ -31,6 +31,18 @@ public:
                    LineType, 0.0);
         m_ids.append(id);
     }
+    /// The four sides of a rectangle given by its corners, anticlockwise from the down-left one.
+    void sides(const VyCALGePoint3d& dl, const VyCALGePoint3d& dr, const VyCALGePoint3d& tl, const VyCALGePoint3d& tr) {
+        line(dl, dr);
+        line(dr, tr);
+        line(tr, tl);
+        line(tl, dl);
+    }
+    void diagonals(const VyCALGePoint3d& dl, const VyCALGePoint3d& dr, const VyCALGePoint3d& tl,
+                   const VyCALGePoint3d& tr) {
+        line(dl, tr);
+        line(tl, dr);
+    }
     void arc(const VyCALGeCircArc3d& a) {
         VyCALDbObjectId id;
         drawArc(id, a, CoordinateSystem, Level, Text, m_colour, LineType);
@@ -48,15 +60,10 @@ void VyGeometryTool::drawRectangle(WBArray<VyCALDbObjectId>& ids, const Vy_RectA
                                    bool cross) const {
     Pen pen(ids, colour);
     const VyCALGePoint3d dl = r.getDownLeft(), dr = r.getDownRight(), tl = r.getTopLeft(), tr = r.getTopRight();
-    pen.line(dl, dr);
-    pen.line(dr, tr);
-    pen.line(tr, tl);
-    pen.line(tl, dl);
+    pen.sides(dl, dr, tl, tr);
     pen.mark(dl, mark);
-    if (cross) {
-        pen.line(dl, tr);
-        pen.line(tl, dr);
-    }
+    if (cross)
+        pen.diagonals(dl, dr, tl, tr);
 }
 
 void VyGeometryTool::draw(WBArray<VyCALDbObjectId>& ids, Vy_RectAngle& r, int colour, double mark, bool cross) const {
@@ -79,14 +86,10 @@ void VyGeometryTool::draw(WBArray<VyCALDbObjectId>& ids, VyExtents* extents, int
     const VyCALGePoint3d c0 = extents->m_c0, c1 = extents->m_c1, c2 = extents->m_c2, c3 = extents->m_c3;
     if (auto* region = dynamic_cast<VyRegionExtents*>(extents)) {
         if (!region->hasRegion()) {
-            pen.line(c0, c1);
-            pen.line(c1, c3);
-            pen.line(c3, c2);
-            pen.line(c2, c0);
-            if (cross) {
-                pen.line(c0, c3);
-                pen.line(c2, c1);
-            }
+            // Unlike linear extents, the diagonals come before the mark.
+            pen.sides(c0, c1, c2, c3);
+            if (cross)
+                pen.diagonals(c0, c1, c2, c3);
             pen.mark(c0, mark);
             return;
         }
@@ -144,17 +147,8 @@ void VyGeometryTool::draw(WBArray<VyCALDbObjectId>& ids, VyExtents* extents, int
         pen.mark(c0, mark);
         return;
     }
-    if (dynamic_cast<VyLinearExtents*>(extents)) {
-        pen.line(c0, c1);
-        pen.line(c1, c3);
-        pen.line(c3, c2);
-        pen.line(c2, c0);
-        pen.mark(c0, mark);
-        if (cross) {
-            pen.line(c0, c3);
-            pen.line(c2, c1);
-        }
-    }
+    if (dynamic_cast<VyLinearExtents*>(extents))
+        drawRectangle(ids, Vy_RectAngle(c0, c1, c2, c3), colour, mark, cross);
 }
 
 void VyGeometryTool::draw(Vy_RectAngle& r, int colour, double mark, bool cross) const {
