@@ -160,6 +160,14 @@ TEST_F(Controls, ALongEditGrowsOnADoubleClickUntilItLosesTheFocus) {
     EXPECT_EQ(rectOf(hot), CRect(10, 10, 410, 50));
     dialog.GetDlgItem(IDC_READONLY)->SetFocus();
     EXPECT_EQ(rectOf(hot), CRect(10, 10, 110, 30));
+
+    // A second double click grows it again from its grown size, and losing the focus still restores its own.
+    hot.SetFocus();
+    hot.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5));
+    hot.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(rectOf(hot), CRect(10, 10, 1610, 90));
+    dialog.GetDlgItem(IDC_READONLY)->SetFocus();
+    EXPECT_EQ(rectOf(hot), CRect(10, 10, 110, 30));
 }
 
 TEST_F(Controls, ColoursComeFromTheModeAndBrushesDoNotPileUp) {

@@ -81,9 +81,13 @@ void CXHotControl::OnLButtonDblClk(UINT keys, CPoint point) {
         CRect rect;
         GetWindowRect(&rect);
         m_owner->ScreenToClient(&rect);
-        m_addedWidth = 3 * rect.Width();
-        m_addedHeight = rect.Height();
-        MoveWindow(rect.left, rect.top, rect.Width() + m_addedWidth, rect.Height() + m_addedHeight);
+        // Each double click grows the control from its current size; the growth adds up, so that losing the
+        // focus gives the control back its own size however often it grew.
+        const int width = 3 * rect.Width();
+        const int height = rect.Height();
+        m_addedWidth += width;
+        m_addedHeight += height;
+        MoveWindow(rect.left, rect.top, rect.Width() + width, rect.Height() + height);
         return;
     }
     bool handled = false;
