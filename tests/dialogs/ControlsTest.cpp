@@ -281,6 +281,15 @@ TEST_F(Controls, TheGroupCheckSwitchesWhatLiesInItsBox) {
     check.SetCheck(BST_UNCHECKED);
     check.SendMessage(BM_CLICK);
     EXPECT_TRUE(one.IsWindowEnabled());
+
+    // A box given by its id keeps working after the loop's idle time has deleted the passing wrappers.
+    check.SetGroupBox(IDC_GROUP, 0);
+    AfxDeleteTemporaryObjects(); // the references above are gone with them, so the handles are asked
+    const HWND inside = dialog.GetDlgItemHandle(IDC_INSIDE_TWO);
+    check.SetCheck(BST_UNCHECKED);
+    EXPECT_FALSE(::IsWindowEnabled(inside));
+    check.SetCheck(BST_CHECKED);
+    EXPECT_TRUE(::IsWindowEnabled(inside));
 }
 
 TEST_F(Controls, TheSplitterMovesWithinItsRangeAndTellsItsOwner) {

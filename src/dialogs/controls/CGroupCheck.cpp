@@ -9,24 +9,33 @@ constexpr int BoxAndGap = 25;
 
 void CGroupCheck::SetGroupBox(unsigned groupBoxId, int hide) {
     CWnd* const parent = GetParent();
-    SetGroupBox(parent ? CButton::FromHandle(parent->GetDlgItemHandle(static_cast<int>(groupBoxId))) : nullptr, hide);
+    const HWND box = parent ? parent->GetDlgItemHandle(static_cast<int>(groupBoxId)) : nullptr;
+    placeOver(box, hide);
+    // The wrapper that a lookup by id gives does not outlive the next idle time of the message loop.
+    m_groupBox = nullptr;
 }
 
 void CGroupCheck::SetGroupBox(CButton* groupBox, int hide) {
+    placeOver(groupBox ? groupBox->m_hWnd : nullptr, hide);
     m_groupBox = groupBox;
+}
+
+void CGroupCheck::placeOver(HWND groupBox, int hide) {
+    m_groupBoxWindow = groupBox;
     m_hide = hide;
     CWnd* const parent = GetParent();
-    if (!m_groupBox || !m_groupBox->m_hWnd || !parent)
+    if (!m_groupBoxWindow || !parent)
         return;
-    m_groupBox->SetWindowText(L"");
+    ::SetWindowTextW(m_groupBoxWindow, L"");
     CClientDC dc(this);
     const SelectedObject font(dc, reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT)));
     const CSize text = dc.GetTextExtent(GetWindowText());
     CRect box;
-    m_groupBox->GetWindowRect(&box);
+    ::GetWindowRect(m_groupBoxWindow, &box);
     parent->ScreenToClient(&box);
     // Directly behind the group box in the Z order, which puts it in front of the box's frame.
-    SetWindowPos(m_groupBox, box.left + CaptionIndent, box.top, text.cx + BoxAndGap, text.cy, SWP_NOACTIVATE);
+    ::SetWindowPos(m_hWnd, m_groupBoxWindow, box.left + CaptionIndent, box.top, text.cx + BoxAndGap, text.cy,
+                   SWP_NOACTIVATE);
     CheckGroupBoxControls();
 }
 
@@ -36,14 +45,14 @@ void CGroupCheck::SetCheck(int state) {
 }
 
 void CGroupCheck::CheckGroupBoxControls() {
-    if (!m_groupBox || !m_groupBox->m_hWnd || !m_hWnd)
+    if (!m_groupBoxWindow || !::IsWindow(m_groupBoxWindow) || !m_hWnd)
         return;
     const int state = GetCheck();
     CRect group;
-    m_groupBox->GetWindowRect(&group);
+    ::GetWindowRect(m_groupBoxWindow, &group);
     const HWND parent = ::GetParent(m_hWnd);
     for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        if (child == m_hWnd || child == m_groupBox->m_hWnd)
+        if (child == m_hWnd || child == m_groupBoxWindow)
             continue;
         CRect rect;
         ::GetWindowRect(child, &rect);
@@ -54,7 +63,7 @@ void CGroupCheck::CheckGroupBoxControls() {
             ::ShowWindow(child, state != BST_UNCHECKED ? SW_SHOW : SW_HIDE);
     }
     if (m_hide)
-        m_groupBox->ShowWindow(state != BST_UNCHECKED ? SW_SHOW : SW_HIDE);
+        ::ShowWindow(m_groupBoxWindow, state != BST_UNCHECKED ? SW_SHOW : SW_HIDE);
 }
 
 BOOL CGroupCheck::OnClicked() {

@@ -20,4 +20,11 @@ protected:
 
     CButton* m_groupBox = nullptr;
     int m_hide = 0;
+
+private:
+    void placeOver(HWND groupBox, int hide);
+
+    /// The group box's window. A box given by its id has only a passing wrapper, which the message loop deletes
+    /// when it is idle, so every later use goes through the handle.
+    HWND m_groupBoxWindow = nullptr;
 };
