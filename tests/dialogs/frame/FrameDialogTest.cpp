@@ -10,6 +10,8 @@
 #include "tests/support/HostTest.h"
 #include "tests/support/Windows.h"
 
+#include <vector>
+
 using namespace RizuriDA;
 
 namespace {
@@ -125,6 +127,48 @@ TEST_F(FrameDialog, NothingClosesTheFrameWhileAParameterIsApplied) {
     frame->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
     pumpWaitingMessages();
     EXPECT_EQ(deletions, 1);
+}
+
+namespace {
+
+/// The 32-bit pixels of a bitmap, top row first.
+std::vector<RGBQUAD> pixelsOf(HBITMAP bitmap, int size) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<RGBQUAD> pixels(static_cast<size_t>(size) * size);
+    HDC screen = ::GetDC(nullptr);
+    const int rows = ::GetDIBits(screen, bitmap, 0, size, pixels.data(), &info, DIB_RGB_COLORS);
+    ::ReleaseDC(nullptr, screen);
+    EXPECT_EQ(rows, size);
+    return pixels;
+}
+
+} // namespace
+
+// A disabled icon button is drawn from the icon's mask alone, so the mask must cover exactly the drawn pixels: an
+// all-opaque mask shows a grey square instead of the shape.
+TEST_F(FrameDialog, TheStripIconsAreMaskedToTheirShape) {
+    PlateFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, false));
+    for (int id : {FrameOkButton, FrameCancelButton}) {
+        auto icon = reinterpret_cast<HICON>(frame.GetDlgItem(id)->SendMessage(BM_GETIMAGE, IMAGE_ICON));
+        ICONINFO parts{};
+        ASSERT_TRUE(icon && ::GetIconInfo(icon, &parts)) << id;
+        BITMAP colour{};
+        ::GetObjectW(parts.hbmColor, sizeof colour, &colour);
+        const std::vector<RGBQUAD> drawn = pixelsOf(parts.hbmColor, colour.bmWidth);
+        const std::vector<RGBQUAD> mask = pixelsOf(parts.hbmMask, colour.bmWidth);
+        int transparent = 0;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const bool clear = mask[i].rgbRed != 0;
+            EXPECT_EQ(clear, drawn[i].rgbReserved < 128) << id << " pixel " << i;
+            transparent += clear;
+        }
+        EXPECT_GT(transparent, 0) << id;
+        EXPECT_LT(transparent, static_cast<int>(drawn.size())) << id;
+        ::DeleteObject(parts.hbmColor);
+        ::DeleteObject(parts.hbmMask);
+    }
 }
 
 TEST_F(FrameDialog, TheStripLiesBelowTheFrameAndTheWindowGrowsByIt) {
