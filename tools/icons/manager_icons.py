@@ -61,8 +61,23 @@ def load(u, v):
     return template(u * 0.9, v)
 
 
+def plus_badge(u, v, centre, arm, width):
+    """A green plus with a light rim; None outside it."""
+    du, dv = abs(u - centre[0]), abs(v - centre[1])
+    if (du <= arm and dv <= width) or (dv <= arm and du <= width):
+        return GREEN
+    rim = 0.05
+    if (du <= arm + rim and dv <= width + rim) or (dv <= arm + rim and du <= width + rim):
+        return LABEL
+    return None
+
+
 def save(u, v):
-    """A disk with its label and shutter."""
+    """A disk with its label and shutter, and a plus on its corner. The same picture also adds a language to the
+    translation editor, beside the plain disk of saving the table there, so it must not be a plain disk too."""
+    badge = plus_badge(u, v, (0.72, 0.72), 0.22, 0.07)
+    if badge:
+        return badge
     if not (0.12 <= u <= 0.88 and 0.12 <= v <= 0.88):
         return NONE
     if u > 0.8 and v < 0.2:
