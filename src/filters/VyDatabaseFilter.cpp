@@ -125,7 +125,7 @@ void VyDatabaseFilter::resetFilter() {
 CString VyDatabaseFilter::getDisplay() const {
     if (!m_root)
         return {};
-    const CString display = m_root->getDisplay();
+    CString display = m_root->getDisplay();
     switch (m_operator) {
     case OperatorAnd: return display + L" AND";
     case OperatorOr: return display + L" OR";

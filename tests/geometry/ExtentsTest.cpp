@@ -391,8 +391,9 @@ TEST_P(RectangleOverlap, AgreesWithIntervalsOverAGridOfPlacements) {
     const double sizes[][2] = {{2.5, 1.5}, {6.5, 5.5}, {1.5, 7.5}, {7.5, 0.5}};
     int overlaps = 0, placements = 0;
     for (const auto& size : sizes)
-        for (double x = -8.75; x < 6; x += 1)
-            for (double y = -8.75; y < 6; y += 1) {
+        for (int column = 0; column < 15; ++column)
+            for (int row = 0; row < 15; ++row) {
+                const double x = -8.75 + column, y = -8.75 + row;
                 const double left = std::max(0.0, x), right = std::min(4.0, x + size[0]);
                 const double bottom = std::max(0.0, y), top = std::min(3.0, y + size[1]);
                 const bool expected = left < right && bottom < top;

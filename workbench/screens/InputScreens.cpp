@@ -33,7 +33,7 @@ std::unique_ptr<CWnd> opened(std::unique_ptr<Frame> frame, CWnd& host) {
 CString aboutPicture() {
     wchar_t temp[MAX_PATH] = {};
     ::GetTempPathW(MAX_PATH, temp);
-    const CString folder = joinPath(temp, L"VyWorkbench");
+    CString folder = joinPath(temp, L"VyWorkbench");
     ::CreateDirectoryW(folder, nullptr);
     constexpr int Width = 240, Height = 150;
     constexpr int RowBytes = (Width * 3 + 3) / 4 * 4;

@@ -49,10 +49,10 @@ public:
 };
 
 /// A part with these links; answers its id.
-VyCALDbObjectId addPart(std::vector<Vy_LogicalLink> links) {
+VyCALDbObjectId addPart(const std::vector<Vy_LogicalLink>& links) {
     auto part = std::make_unique<Vy_Volume>();
-    for (Vy_LogicalLink& link : links)
-        part->addLogicalLink(std::move(link));
+    for (const Vy_LogicalLink& link : links)
+        part->addLogicalLink(link);
     VyCALDbObjectId id;
     VyCALDbDatabase::addObject(VyWorkingDatabase(), part.get(), id);
     part.release()->close();
@@ -81,6 +81,7 @@ TEST_F(FrameProtocolTest, CloneTakesThePickedPartAndTheLinkThatJoinsIt) {
     {
         Vy_Object* object = nullptr;
         const VyOpenObject writer(object, column, kForWrite);
+        ASSERT_NE(object, nullptr);
         object->addLogicalLink(bolts);
     }
 
