@@ -1,6 +1,6 @@
 #include "base/VyTextFile.h"
 
-#include "base/TextPieces.h"
+#include "base/TrimmedText.h"
 #include "host/services/HostFrame.h"
 #include "host/services/NumberTexts.h"
 #include "host/services/Texts.h"

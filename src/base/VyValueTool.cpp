@@ -1,6 +1,6 @@
 #include "base/VyValueTool.h"
 
-#include "base/TextPieces.h"
+#include "base/TrimmedText.h"
 #include "host/services/NumberTexts.h"
 
 #include <climits>

@@ -1,6 +1,6 @@
 #include "base/VyXMLFile.h"
 
-#include "base/TextPieces.h"
+#include "base/TrimmedText.h"
 #include "base/VyTextFile.h"
 #include "base/VyTime.h"
 #include "host/services/Texts.h"

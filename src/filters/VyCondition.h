@@ -9,6 +9,16 @@
 
 class VyDatabaseFilter;
 
+/// What every kind of condition overrides: its evaluation, its display, its copy, its equality and its archive.
+#define VY_CONDITION_OPERATIONS()                                                                                      \
+    bool getResult() override;                                                                                         \
+    CString getDisplay() override;                                                                                     \
+    using VyCondition::copyFrom;                                                                                       \
+    using VyCondition::isEqualTo;                                                                                      \
+    void copyFrom(const VyCondition* source) override;                                                                 \
+    bool isEqualTo(const VyCondition* other) override;                                                                 \
+    void Serialize(CArchive& archive) override;
+
 /// How a logical condition joins its children.
 enum VyLogicalOperator : uint32_t { NoOperator = 0, OperatorAnd = 1, OperatorOr = 2, OperatorNot = 3 };
 
@@ -91,13 +101,7 @@ class VY_API VyStringCondition : public VyCondition {
     VyStringCondition();
     VyStringCondition(VyDatabaseFilter* control, const CString& field, const CString& comparison, const CString& value);
 
-    bool getResult() override;
-    CString getDisplay() override;
-    using VyCondition::copyFrom;
-    using VyCondition::isEqualTo;
-    void copyFrom(const VyCondition* source) override;
-    bool isEqualTo(const VyCondition* other) override;
-    void Serialize(CArchive& archive) override;
+    VY_CONDITION_OPERATIONS()
 
     const CString& getField() const { return m_field; }
     const CString& getValue() const { return m_value; }
@@ -117,13 +121,7 @@ class VY_API VyNumberCondition : public VyCondition {
     VyNumberCondition();
     VyNumberCondition(VyDatabaseFilter* control, const CString& field, const CString& comparison, int value);
 
-    bool getResult() override;
-    CString getDisplay() override;
-    using VyCondition::copyFrom;
-    using VyCondition::isEqualTo;
-    void copyFrom(const VyCondition* source) override;
-    bool isEqualTo(const VyCondition* other) override;
-    void Serialize(CArchive& archive) override;
+    VY_CONDITION_OPERATIONS()
 
     int getValue() const { return m_value; }
 
@@ -142,13 +140,7 @@ class VY_API VyCodeCondition : public VyCondition {
     VyCodeCondition(VyDatabaseFilter* control, const CString& field, const CString& comparison, unsigned code,
                     int extra);
 
-    bool getResult() override;
-    CString getDisplay() override;
-    using VyCondition::copyFrom;
-    using VyCondition::isEqualTo;
-    void copyFrom(const VyCondition* source) override;
-    bool isEqualTo(const VyCondition* other) override;
-    void Serialize(CArchive& archive) override;
+    VY_CONDITION_OPERATIONS()
 
     int getExtra() const { return m_extra; }
 
@@ -168,13 +160,7 @@ class VY_API VyValueCondition : public VyCondition {
     VyValueCondition(VyDatabaseFilter* control, const CString& field, const CString& comparison, double value,
                      bool converted);
 
-    bool getResult() override;
-    CString getDisplay() override;
-    using VyCondition::copyFrom;
-    using VyCondition::isEqualTo;
-    void copyFrom(const VyCondition* source) override;
-    bool isEqualTo(const VyCondition* other) override;
-    void Serialize(CArchive& archive) override;
+    VY_CONDITION_OPERATIONS()
 
     double getValue() const { return m_value; }
     bool isConverted() const { return m_converted; }

@@ -1,4 +1,4 @@
-#include "base/TextPieces.h"
+#include "base/TrimmedText.h"
 
 #include <algorithm>
 

@@ -10,8 +10,8 @@ std::wstring_view trimmedLeft(std::wstring_view text);
 std::wstring_view trimmedRight(std::wstring_view text);
 std::wstring_view trimmed(std::wstring_view text);
 
-/// Splits the text at `position`: the left part without white space at its end, the right part without white space
-/// at its start. False, with both parts empty, when the position is missing (negative) or the first character.
+/// Splits the text at `position`: the text before it without white space at its end, the text after it without white
+/// space at its start. False, with both empty, when the position is missing (negative) or the first character.
 bool splitAt(const CString& text, int position, CString& left, CString& right);
 
 /// The text trimmed at both ends, then cut to `width`, or filled up to it with `fill`, in front when `fillInFront`;
