@@ -231,13 +231,7 @@ void CIconComboBox::DrawItem(DRAWITEMSTRUCT* item) {
         textRect.top += 1;
         textRect.bottom -= 1;
     }
-    const bool selected = (item->itemState & ODS_SELECTED) != 0;
-    if (selected && (item->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)))
-        dc.FillSolidRect(&textRect, GetSysColor(COLOR_HIGHLIGHT));
-    else if (!selected && (item->itemAction & ODA_SELECT))
-        dc.FillSolidRect(&textRect, GetSysColor(COLOR_WINDOW));
-    if (item->itemAction & ODA_FOCUS)
-        dc.DrawFocusRect(&textRect);
+    paintTextBackground(dc, *item, textRect);
 
     const int oldMode = dc.SetBkMode(TRANSPARENT);
     const COLORREF oldColour = dc.SetTextColor(textColour(item->itemState));

@@ -38,4 +38,14 @@ COLORREF textColour(UINT state) {
     return GetSysColor(COLOR_WINDOWTEXT);
 }
 
+void paintTextBackground(CDC& dc, const DRAWITEMSTRUCT& item, const CRect& textRect) {
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    if (selected && (item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT)))
+        dc.FillSolidRect(&textRect, GetSysColor(COLOR_HIGHLIGHT));
+    else if (!selected && (item.itemAction & ODA_SELECT))
+        dc.FillSolidRect(&textRect, GetSysColor(COLOR_WINDOW));
+    if (item.itemAction & ODA_FOCUS)
+        dc.DrawFocusRect(&textRect);
+}
+
 } // namespace IconItems

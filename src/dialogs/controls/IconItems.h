@@ -2,6 +2,7 @@
 // What the image combo box and the image list box share: the item data that holds an item's picture and check
 // state, the picture that an insertion adds to the image list, and the check-mark icon for missing pictures.
 
+#include "platform/gdi/CDC.h"
 #include "platform/windows/CommonControls.h"
 
 namespace IconItems {
@@ -38,5 +39,9 @@ inline bool isBig(int width, int height) {
 
 /// Text colour of an item: highlighted, grey when disabled, else the window text.
 COLORREF textColour(UINT state);
+
+/// Fills the text area of an item as its drawing action asks: highlighted when it is drawn selected, plain when it
+/// loses the selection; draws the focus frame when the focus changes.
+void paintTextBackground(CDC& dc, const DRAWITEMSTRUCT& item, const CRect& textRect);
 
 } // namespace IconItems
