@@ -1,7 +1,7 @@
 # The Debian 12 packages that building and testing need. Sourced by ./dev.
 
 PACKAGES=(
-    cmake ninja-build g++-mingw-w64-x86-64-posix googletest clang-format
+    cmake ninja-build g++-mingw-w64-x86-64-posix googletest clang-format clang-tidy
     wine wine64 xvfb xauth fonts-wine fonts-liberation
     libxml2-utils python3-dbfread # independent readers of the files that the tests write
 )
