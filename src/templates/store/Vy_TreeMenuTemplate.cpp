@@ -6,6 +6,8 @@
 #include "templates/store/StoreMessages.h"
 #include "templates/store/Vy_TreeTemplateEntry.h"
 
+#include <vector>
+
 IMPLEMENT_SERIAL(Vy_TreeMenuTemplate, CObject, VERSIONABLE_SCHEMA | 17)
 
 namespace {
@@ -189,6 +191,19 @@ void Vy_TreeMenuTemplate::copyFrom(const Vy_TreeMenuTemplate* other, bool replac
         folder->copyFrom(source, false);
         if (addNode(folder.get()))
             folder.release();
+    }
+}
+
+void Vy_TreeMenuTemplate::takeFrom(Vy_TreeMenuTemplate* other) {
+    if (!other || other == this)
+        return;
+    m_version = other->m_version;
+    m_database->clear();
+    const auto folders = other->m_database->nodes().all<Vy_TreeTemplateNode>();
+    for (Vy_TreeTemplateNode* folder : std::vector<Vy_TreeTemplateNode*>(folders.begin(), folders.end())) {
+        other->m_database->removeNode(folder);
+        if (!addNode(folder))
+            delete folder;
     }
 }
 

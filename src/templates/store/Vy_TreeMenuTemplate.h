@@ -52,6 +52,12 @@ class VY_API Vy_TreeMenuTemplate : public CObject {
     int displayMessage(const CString& text, UINT type) const;
 
 private:
+    friend class Vy_TreeMenuTransfer;
+
+    /// Replaces the folders with another pool's, which is left empty. For a pool that is itself a copy, this gives
+    /// what copyFrom would, without copying each template once more.
+    void takeFrom(Vy_TreeMenuTemplate* other);
+
     unsigned m_version = 17;
     std::unique_ptr<VyDatabase> m_database;
 };

@@ -142,7 +142,8 @@ bool Vy_TreeMenuTransfer::loadBinaryTemplateData(const CString& given) {
             m_unreadPool = path;
         return false;
     }
-    m_pool->copyFrom(&read, true);
+    // What was read is already a copy of the file's folders.
+    m_pool->takeFrom(&read);
     if (isOwnPool)
         m_unreadPool.Empty();
     return true;
