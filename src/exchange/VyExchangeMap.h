@@ -148,9 +148,6 @@ public:
     const CStringList& getColumnNames() const { return m_columnNames; }
     const std::vector<int>& getColumnWidths() const { return m_columnWidths; }
 
-    /// The organization of the names that the model-exchange command imports.
-    CString currentOrganization;
-
 protected:
     /// Adds one node's entries to the hash tables.
     void rebuild(VyTreeNode* node, bool unused);
@@ -173,17 +170,21 @@ private:
     /// Inserts into the node, which is made when missing, in place of an equal entry there. Takes ownership on true.
     bool insertReplacing(VyExchangeMapEntry* entry, const CString& nodeName);
 
-    /// While the map is filled in bulk, the entries of the tree by node and equality, so that an insert finds the
-    /// entry it replaces without a walk of the node.
     class InsertionIndex;
     friend class InsertionIndex;
-    InsertionIndex* m_insertionIndex = nullptr;
     void linkEntries();
 
+    // The fields in the order the map has always declared them; the organization among them is public.
     CStringList m_columnNames;
     std::vector<int> m_columnWidths;
     CStringList m_unknownSections;
     CStringList m_unknownMaterials;
+
+public:
+    /// The organization of the names that the model-exchange command imports.
+    CString currentOrganization;
+
+private:
     int m_baseSystem = 0;
     int m_otherSystem = 1;
     std::unique_ptr<VyDatabase> m_database;
@@ -199,4 +200,7 @@ private:
     OrderedMap m_internalToPartner;
     OrderedMap m_partnerToInternal;
     OrderedMap m_unknownSectionTable;
+    /// While the map is filled in bulk, the entries of the tree by node and equality, so that an insert finds the
+    /// entry it replaces without a walk of the node.
+    InsertionIndex* m_insertionIndex = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/Windows.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -123,6 +124,22 @@ public:
         map.setSelectionTitles(L"Sections", L"Materials");
     }
 
+    /// Scripts the next section question: browse, choose the name in the catalogue, remember, OK.
+    void answerSectionQuestion(const wchar_t* catalogue, const wchar_t* name) {
+        user.onNextDialog([](HWND dialog) {
+            Steps::run(dialog, {[](HWND d) { post(d, FirstUserButton); },
+                                [](HWND d) {
+                                    SendMessageW(GetDlgItem(d, IDC_SHAPE_REMEMBER), BM_CLICK, 0, 0);
+                                    post(d, OkButton);
+                                }});
+        });
+        user.onNextDialog([catalogue, name](HWND list) {
+            choose(list, IDC_SHAPE_CATALOGUES, catalogue);
+            choose(list, IDC_SHAPE_NAMES, name);
+            send(list, IDC_SHAPE_NAMES, LBN_DBLCLK);
+        });
+    }
+
     const HostFrameWindow host;
     VyExchangeMap map;
 };
@@ -223,35 +240,42 @@ TEST_F(ExchangeDialogs, AQuestionAboutAllNamesOffersNoSkipAndForOtherKindsNoReme
 }
 
 TEST_F(ExchangeDialogs, ARememberedAnswerIsAppendedOnOutputAndPutFirstByTheUnknownLookup) {
-    // Scripts the section question: browse, choose the name in the HEA catalogue, remember, OK.
-    auto answerWith = [this](const wchar_t* catalogue, const wchar_t* name) {
-        user.onNextDialog([](HWND dialog) {
-            Steps::run(dialog, {[](HWND d) { post(d, FirstUserButton); },
-                                [](HWND d) {
-                                    SendMessageW(GetDlgItem(d, IDC_SHAPE_REMEMBER), BM_CLICK, 0, 0);
-                                    post(d, OkButton);
-                                }});
-        });
-        user.onNextDialog([catalogue, name](HWND list) {
-            choose(list, IDC_SHAPE_CATALOGUES, catalogue);
-            choose(list, IDC_SHAPE_NAMES, name);
-            send(list, IDC_SHAPE_NAMES, LBN_DBLCLK);
-        });
-    };
     bool cancel = false;
     CString partner, file;
-    answerWith(L"HEA", L"HEA 100");
+    answerSectionQuestion(L"HEA", L"HEA 100");
     ASSERT_TRUE(map.mapToOutput(ExchangeSection, L"HEA 200", partner, file, cancel, true)) << "the tables are empty";
     EXPECT_EQ(partner, L"HEA 100");
     EXPECT_EQ(partnerNames(map.getEntry(L"HEA", L"HEA 200")), (Names{L"HE200A", L"HEA 100"}));
     EXPECT_EQ(map.outputTable(0).at(L"HEA 200"), L"HEA 100");
 
-    answerWith(L"IPE", L"IPE 200");
+    answerSectionQuestion(L"IPE", L"IPE 200");
     ASSERT_TRUE(map.mapUnknown(ExchangeSection, L"HEA 200", partner, file, cancel));
     EXPECT_EQ(partnerNames(map.getEntry(L"HEA", L"HEA 200")), (Names{L"IPE 200", L"HE200A", L"HEA 100"}));
     map.rebuild();
     EXPECT_TRUE(map.mapToOutput(ExchangeSection, L"HEA 200", partner, file, cancel, false));
     EXPECT_EQ(partner, L"IPE 200");
+}
+
+TEST_F(ExchangeDialogs, UnderTheModelExchangeCommandAnAnswerIsRememberedOnlyInTheOrganizationsNode) {
+    addSection(map, L"ACME", L"HEA 200", L"W8x28", {});
+    map.setIsYotCommand(true);
+    map.currentOrganization = L"acme";
+    bool cancel = false;
+    CString internal, file;
+    answerSectionQuestion(L"HEA", L"HEA 200");
+    ASSERT_TRUE(map.mapFromInput(ExchangeSection, L"HE-200-A", internal, file, cancel, true, false));
+    EXPECT_EQ(internal, L"HEA 200");
+    EXPECT_EQ(partnerNames(map.getEntry(L"ACME", L"HEA 200")), (Names{L"HE-200-A"}));
+    EXPECT_EQ(partnerNames(map.getEntry(L"HEA", L"HEA 200")), (Names{L"HE200A"})) << "the catalogue's entry stays";
+    EXPECT_TRUE(map.isChanged());
+
+    map.setChanged(false);
+    answerSectionQuestion(L"HEA", L"HEA 100");
+    ASSERT_TRUE(map.mapFromInput(ExchangeSection, L"HE-100-A", internal, file, cancel, true, false));
+    EXPECT_EQ(internal, L"HEA 100");
+    EXPECT_EQ(map.inputTable().at(L"HE-100-A"), L"HEA 100") << "known until the next rebuild";
+    EXPECT_EQ(partnerNames(map.getEntry(L"HEA", L"HEA 100")), (Names{})) << "the organization has no such entry";
+    EXPECT_FALSE(map.isChanged());
 }
 
 TEST_F(ExchangeDialogs, TheMapDialogListsCataloguesMaterialsAndBoltsAndFiltersThem) {
@@ -276,6 +300,13 @@ TEST_F(ExchangeDialogs, TheMapDialogListsCataloguesMaterialsAndBoltsAndFiltersTh
         send(dialog, IDC_MAP_OPEN);
         EXPECT_EQ(itemsOf(dialog, IDC_MAP_INTERNAL_LIST), (Names{L"HEA 100"}));
         EXPECT_TRUE(checked(dialog, IDC_MAP_OPEN) && !checked(dialog, IDC_MAP_ALL));
+        choose(dialog, IDC_MAP_INTERNAL_LIST, L"HEA 100");
+        SetDlgItemTextW(dialog, IDC_MAP_PARTNER_NAME, L"HE100A");
+        send(dialog, IDC_MAP_INSERT);
+        EXPECT_EQ(itemsOf(dialog, IDC_MAP_PARTNER_LIST), (Names{L"HE100A"}));
+        EXPECT_EQ(itemsOf(dialog, IDC_MAP_INTERNAL_LIST), (Names{L"HEA 100"})) << "no longer open, but listed still";
+        send(dialog, IDC_MAP_OPEN);
+        EXPECT_EQ(itemsOf(dialog, IDC_MAP_INTERNAL_LIST), (Names{})) << "until the next refresh";
         send(dialog, IDC_MAP_ALL);
         chooseInCombo(dialog, IDC_MAP_CATALOGUE, L"IPE");
         EXPECT_EQ(itemsOf(dialog, IDC_MAP_INTERNAL_LIST), (Names{L"IPE 200", L"IPE 200" + mirror}));
@@ -410,9 +441,53 @@ TEST_F(ExchangeDialogs, LoadAndSaveChooseTheFormByTheEndingOrTheFilter) {
     EXPECT_EQ(description, L"") << "an XML map has no description";
 }
 
+TEST_F(ExchangeDialogs, ANameWithoutEndingTakesTheChosenFilterAndCancelAfterLoadKeepsTheOldTables) {
+    const CString folder = sandbox.configureFolder(WB_EXCHANGEMAPS);
+    VyExchangeMap other;
+    other.addNewEntry(L"Welded", L"WI 400", L"WI 400", L"Weld Section", L"WI400", {});
+    ASSERT_TRUE(other.save(folder + L"\\welded.exm", L"Welded beams", ExchangeArchiveFile));
+    map.rebuild();
+    user.onNextDialog([](HWND dialog) {
+        Steps::run(dialog, {[](HWND d) { post(d, FirstUserButton + 1); }, [](HWND d) { post(d, FirstUserButton); },
+                            [](HWND d) {
+                                EXPECT_EQ(itemsOf(d, IDC_MAP_CATALOGUE), (Names{L"Welded"}));
+                                EXPECT_EQ(textOf(GetDlgItem(d, IDC_MAP_CONTENT)), L"Welded beams");
+                                post(d, CancelButton);
+                            }});
+    });
+    // The XML filter is the third, after the archive and the dBASE form.
+    user.chooseInNextFileDialog(L"partner", [](HWND fileDialog) {
+        constexpr int FileTypes = 0x470;
+        const HWND types = GetDlgItem(fileDialog, FileTypes);
+        ASSERT_TRUE(types);
+        SendMessageW(types, CB_SETCURSEL, 2, 0);
+        // What a choice in the drop-down sends, the dialog taking the filter on the second.
+        for (const WORD code : {CBN_SELCHANGE, CBN_SELENDOK})
+            SendMessageW(fileDialog, WM_COMMAND, MAKEWPARAM(FileTypes, code), reinterpret_cast<LPARAM>(types));
+    });
+    user.chooseInNextFileDialog(L"welded.exm");
+    EXPECT_FALSE(map.edit(true));
+    EXPECT_EQ(readBytes(folder + L"\\partner.xml").substr(0, 5), "<?xml") << "saved in the XML form";
+    EXPECT_EQ(GetFileAttributesW(folder + L"\\partner.exm"), INVALID_FILE_ATTRIBUTES);
+
+    EXPECT_TRUE(map.getEntry(L"Welded", L"WI 400")) << "the loaded tree stays";
+    EXPECT_FALSE(map.getNode(L"HEA"));
+    EXPECT_EQ(map.inputTable().at(L"HE200A"), L"HEA 200") << "the tables are those of the tree before";
+    EXPECT_EQ(map.inputTable().count(L"WI400"), 0u);
+    map.rebuild();
+    EXPECT_EQ(map.inputTable().at(L"WI400"), L"WI 400");
+}
+
 TEST_F(ExchangeDialogs, NewAndUpdateRefillTheMapFromTheCatalogues) {
     useCatalogues();
     user.onNextDialog([](HWND dialog) {
+        chooseInCombo(dialog, IDC_MAP_CATALOGUE, L"IPE");
+        send(dialog, FirstUserButton + 3);
+        EXPECT_EQ(textOf(GetDlgItem(dialog, IDC_MAP_CATALOGUE)), L"IPE") << "Update keeps the catalogue in view";
+        EXPECT_EQ(itemsOf(dialog, IDC_MAP_INTERNAL_LIST), (Names{L"IPE 200", L"IPE 200" + mirror}));
+        const Names catalogues = itemsOf(dialog, IDC_MAP_CATALOGUE);
+        EXPECT_NE(std::ranges::find(catalogues, CString(L"VyShapeLoaderHEA")), catalogues.end()) << "the update ran";
+
         SetDlgItemTextW(dialog, IDC_MAP_CONTENT, L"kept");
         send(dialog, FirstUserButton + 2);
         EXPECT_EQ(textOf(GetDlgItem(dialog, IDC_MAP_CONTENT)), L"") << "the new map's description";
@@ -455,6 +530,7 @@ TEST_F(ExchangeDialogs, SeveralChosenNamesAreMirroredOrDeletedTogetherAndDuplica
     EXPECT_TRUE(map.edit(true));
     ASSERT_EQ(user.boxes.size(), 1u);
     EXPECT_EQ(user.boxes[0].text, L"HEA->HEA 200\r\nWelded->HEA 200\r\n");
+    EXPECT_EQ(user.boxes[0].title, L"Names at Data Exchange");
     EXPECT_EQ(map.getEntry(L"IPE", L"IPE 200")->count(), 0);
     _VyGlobal->expertLevel = 0;
 }

@@ -190,6 +190,13 @@ TEST_F(ExchangeTest, TheDbaseFormHasFamilyRowsAndAColumnPerPartnerPlace) {
     const VyExchangeMapEntry* steel = loaded.getEntry(L"Material", L"S235JR");
     EXPECT_EQ(steel->getType(), L"Material");
     EXPECT_EQ(partnerNames(steel), (Names{L"S235JR"}));
+
+    VyExchangeMap single;
+    single.addNewEntry(L"IPE", L"IPE 200", L"W8x15", L"Standard Section", L"IPE200", {});
+    ASSERT_TRUE(single.save(sandbox.path(L"single.dbf"), {}, ExchangeDBaseFile));
+    EXPECT_EQ(single.getColumnNames(),
+              (CStringList{L"TYPE", L"FAMILY", L"FILE", L"METRIC", L"IMPERIAL", L"MIRRORED", L"EXCHANGE"}))
+        << "one partner name each: no import column";
 }
 
 TEST_F(ExchangeTest, AnOlderDbaseTableWithoutTheMirroredColumnHasItsNamesFromColumnFive) {

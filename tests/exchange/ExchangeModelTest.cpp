@@ -58,7 +58,7 @@ TEST_F(ExchangeTest, AnEntryIsNamedInTheMapsBaseSystemAndReplacesOnlyItsExactTwi
 
     addSection(map, L"W", L"w 310X52", L"other", {});
     EXPECT_EQ(entryNames(map, L"W"), (Names{L"W 310x52", L"w 310X52"})) << "letter case makes another entry";
-    addSection(map, L"w", L"W 310x52", L"W12x35", {L"fresh"});
+    addSection(map, L"w", L"W 310x52", L"W12x35", {L"fresh", L"W310X52", L"W12X35"});
     EXPECT_EQ(entryNames(map, L"W"), (Names{L"w 310X52", L"W 310x52"})) << "the equal one went, the new one is last";
     EXPECT_EQ(partnerNames(map.getEntry(L"W", L"w 310x52")), (Names{})) << "the first of that name, letter case aside";
 
@@ -66,7 +66,7 @@ TEST_F(ExchangeTest, AnEntryIsNamedInTheMapsBaseSystemAndReplacesOnlyItsExactTwi
     ASSERT_TRUE(mirrored);
     EXPECT_EQ(mirrored->getName(), L"W 310x52" + mirror);
     EXPECT_EQ(mirrored->getOtherName(), L"W12x35");
-    EXPECT_EQ(partnerNames(mirrored), (Names{L"fresh"}));
+    EXPECT_EQ(partnerNames(mirrored), (Names{L"fresh", L"W310X52", L"W12X35"}));
 
     map.setDimensionSystem(1);
     EXPECT_EQ(mirrored->getName(), L"W12x35" + mirror);
@@ -75,7 +75,7 @@ TEST_F(ExchangeTest, AnEntryIsNamedInTheMapsBaseSystemAndReplacesOnlyItsExactTwi
     VyExchangeMapEntry copy;
     copy.copyFrom(mirrored);
     EXPECT_EQ(copy.getName(), L"W 310x52" + mirror) << "without a map, the metric name";
-    EXPECT_EQ(partnerNames(&copy), (Names{L"fresh"}));
+    EXPECT_EQ(partnerNames(&copy), (Names{L"fresh", L"W310X52", L"W12X35"})) << "all three, in order";
     EXPECT_EQ(copy.getCatalog(), L"W");
 }
 

@@ -247,7 +247,7 @@ void CExchangeMap::checkDuplicates(const CString& name) {
         }
     }
     if (found >= 2)
-        MessageBoxW(m_hWnd, lines, L" ", MB_OK);
+        MessageBoxW(m_hWnd, lines, GetWindowText(), MB_OK);
 }
 
 // Partner names. The partner list shows an entry's partners in their order, so a partner is found by its place
@@ -389,7 +389,9 @@ void CExchangeMap::refill(bool reset) {
     ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     m_map->update(reset, false, false, false, false);
     setText(IDC_MAP_CONTENT, kept);
-    m_currentCatalog.Empty();
+    // An update keeps the catalogue in view; after New it may be gone, and the first one is shown instead.
+    if (!m_map->getNode(m_currentCatalog))
+        m_currentCatalog.Empty();
     updateDialog();
 }
 
