@@ -39,15 +39,6 @@ CString none() {
     return resourceFileDllString(TextId::NoFavorite);
 }
 
-void storeFilter(const CString& kind, const CString& path, VyCondition* tree) {
-    VyDatabaseFilterTemplate stored;
-    stored.setCondition(tree);
-    Vy_TreeTemplateEntry leaf(&stored);
-    Vy_TreeMenuTransfer pool(kind, &leaf);
-    CString folder = path.Left(path.Find(L'/')), name = path.Mid(path.Find(L'/') + 1);
-    ASSERT_TRUE(pool.saveCurrentEntryAs(folder, name, true));
-}
-
 } // namespace
 
 TEST_F(DisplayDriver, ARecordPassesItsOwnTestThenThePreAndTheMainFilter) {
@@ -113,7 +104,7 @@ TEST_F(DisplayDriver, AMainFilterNamedByTemplateIsReloadedAtEveryUpdate) {
     EXPECT_EQ(shown(), (std::vector<CString>{L"HEA", L"HEA/HEA 200", L"HEA/HEA 300"}))
         << "without a template name the tree built in the dialog applies";
 
-    storeFilter(L"PartsFilter", L"Lengths/Long", new VyValueCondition(nullptr, L"LENGTH", L">", 5000, true));
+    storeFilterTemplate(L"PartsFilter", L"Lengths/Long", new VyValueCondition(nullptr, L"LENGTH", L">", 5000, true));
     settings.mainFilterName = L"Lengths/Long";
     driver.update();
     EXPECT_EQ(shown(), (std::vector<CString>{L"HEA", L"HEA/HEA 300", L"IPE", L"IPE/IPE 200"}));
@@ -272,7 +263,7 @@ TEST_F(DisplayDriver, SettingsAreKeptAsTemplatesAndResetToTheirDefaults) {
     settings.groupMode = 2;
     settings.mainFilterOn = true;
     settings.mainFilterName = L"Lengths/Long";
-    storeFilter(L"PartsFilter", L"Lengths/Long", new VyValueCondition(nullptr, L"LENGTH", L">", 5000, true));
+    storeFilterTemplate(L"PartsFilter", L"Lengths/Long", new VyValueCondition(nullptr, L"LENGTH", L">", 5000, true));
     driver.saveSettings();
     {
         Vy_TreeTemplateEntry leaf(&settings);

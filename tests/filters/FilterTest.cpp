@@ -7,6 +7,7 @@
 #include "platform/files/CArchive.h"
 #include "templates/store/Vy_TreeMenuTransfer.h"
 #include "templates/store/Vy_TreeTemplateEntry.h"
+#include "tests/filters/SampleParts.h"
 #include "tests/support/HostTest.h"
 
 using namespace RizuriDA;
@@ -226,22 +227,9 @@ TEST_F(Filter, RemovingTheLastValueOfAFieldWithdrawsTheField) {
     EXPECT_EQ(filter.getFirstField(), nullptr);
 }
 
-namespace {
-
-/// Keeps a filter tree in the pool of the filter's kind.
-void storeFilterTemplate(const CString& folder, const CString& name, VyCondition* tree) {
-    VyDatabaseFilterTemplate stored;
-    stored.setCondition(tree);
-    Vy_TreeTemplateEntry leaf(&stored);
-    Vy_TreeMenuTransfer pool(L"FilterTemplate", &leaf);
-    ASSERT_TRUE(pool.saveCurrentEntryAs(folder, name, true));
-}
-
-} // namespace
-
 TEST_F(Filter, TemplatesKeepTheTreeAndHandItToTheFilter) {
     VyFieldEntry name(L"NAME", CString(L""));
-    storeFilterTemplate(L"Beams", L"Heavy",
+    storeFilterTemplate(L"FilterTemplate", L"Beams/Heavy",
                         new VyLogicalCondition(nullptr, new VyStringCondition(nullptr, L"NAME", L"=", L"HEA*"),
                                                OperatorOr, new VyStringCondition(nullptr, L"NAME", L"=", L"HEB*")));
     step(L"A=1");
@@ -258,7 +246,7 @@ TEST_F(Filter, TemplatesKeepTheTreeAndHandItToTheFilter) {
 }
 
 TEST_F(Filter, AFavouriteOrTheFactoryReplacesTheTreeExactlyOnce) {
-    storeFilterTemplate(L"Beams", L"Heavy", new VyStringCondition(nullptr, L"NAME", L"=", L"HEA*"));
+    storeFilterTemplate(L"FilterTemplate", L"Beams/Heavy", new VyStringCondition(nullptr, L"NAME", L"=", L"HEA*"));
     ASSERT_TRUE(filter.setTemplate(L"Beams/Heavy"));
     // An insert that puts a new node over the root, then a reset and another tree, as a user would before picking.
     step(L"AND");

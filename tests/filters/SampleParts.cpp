@@ -3,7 +3,12 @@
 #include "base/VyTextEntry.h"
 #include "dialogs/CXDialog.h"
 #include "resources/LibraryResources.h"
+#include "templates/store/Vy_TreeMenuTransfer.h"
+#include "templates/store/Vy_TreeTemplateEntry.h"
 #include "tests/filters/resources/BrowserTestResources.h"
+#include "tests/support/Printers.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -134,4 +139,13 @@ std::vector<CString> itemTexts(CTreeCtrl* tree) {
     if (tree)
         collectTexts(tree, tree->GetNextItem(nullptr, TVGN_ROOT), 0, texts);
     return texts;
+}
+
+void storeFilterTemplate(const CString& kind, const CString& path, VyCondition* tree) {
+    VyDatabaseFilterTemplate stored;
+    stored.setCondition(tree);
+    Vy_TreeTemplateEntry leaf(&stored);
+    Vy_TreeMenuTransfer pool(kind, &leaf);
+    const int slash = path.ReverseFind(L'/');
+    ASSERT_TRUE(pool.saveCurrentEntryAs(path.Left(slash), path.Mid(slash + 1), true)) << path;
 }

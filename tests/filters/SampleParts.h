@@ -100,5 +100,8 @@ public:
     HTREEITEM hitItem = nullptr;
 };
 
+/// Keeps the tree (taken over; null: none) as the template "folder/name" in the pool of the filter kind.
+void storeFilterTemplate(const CString& kind, const CString& path, VyCondition* tree);
+
 /// The texts of a tree control's items, depth first, each indented by two blanks for its level.
 std::vector<CString> itemTexts(CTreeCtrl* tree);

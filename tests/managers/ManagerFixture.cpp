@@ -17,16 +17,9 @@ CString describe(const VyTreeNode& node) {
 CString describeItems(HWND tree, HTREEITEM item) {
     CString text;
     for (; item; item = TreeView_GetNextSibling(tree, item)) {
-        wchar_t buffer[260]{};
-        TVITEMW info{};
-        info.mask = TVIF_TEXT;
-        info.hItem = item;
-        info.pszText = buffer;
-        info.cchTextMax = 260;
-        TreeView_GetItem(tree, &info);
         if (!text.IsEmpty())
             text += L",";
-        text += buffer;
+        text += treeItemText(tree, item);
         if (HTREEITEM child = TreeView_GetChild(tree, item))
             text += L"[" + describeItems(tree, child) + L"]";
     }

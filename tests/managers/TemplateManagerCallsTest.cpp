@@ -8,32 +8,10 @@
 
 namespace {
 
-/// The item of the tree of a shown manager with this "/"-separated path below its root, or null.
-HTREEITEM itemIn(HWND tree, const CString& path) {
-    HTREEITEM item = TreeView_GetChild(tree, TreeView_GetRoot(tree));
-    int start = 0;
-    for (CString part = path.Tokenize(L"/", start); item && !part.IsEmpty(); part = path.Tokenize(L"/", start)) {
-        for (; item; item = TreeView_GetNextSibling(tree, item)) {
-            wchar_t text[100]{};
-            TVITEMW info{};
-            info.mask = TVIF_TEXT;
-            info.hItem = item;
-            info.pszText = text;
-            info.cchTextMax = 100;
-            TreeView_GetItem(tree, &info);
-            if (part == text)
-                break;
-        }
-        if (item && start >= 0 && start < path.GetLength())
-            item = TreeView_GetChild(tree, item);
-    }
-    return item;
-}
-
 /// Selects the template in the shown manager and presses its Load button.
 void loadIn(HWND manager, const CString& path) {
     HWND tree = GetDlgItem(manager, CTreeMenuTransfer::TreeId);
-    HTREEITEM item = itemIn(tree, path);
+    HTREEITEM item = treeItemAt(tree, path);
     ASSERT_TRUE(item) << "the manager does not show " << path;
     TreeView_SelectItem(tree, item);
     SendMessageW(GetDlgItem(manager, CTreeMenuTransfer::LoadButton), BM_CLICK, 0, 0);
@@ -86,7 +64,7 @@ TEST_F(TemplateManager, EditingOffersLocksOnlyToExperts) {
         std::vector<CString> items;
         user.onNextDialog([this, &items](HWND manager) {
             HWND tree = GetDlgItem(manager, CTreeMenuTransfer::TreeId);
-            TreeView_SelectItem(tree, itemIn(tree, L"Roofs/Flat"));
+            TreeView_SelectItem(tree, treeItemAt(tree, L"Roofs/Flat"));
             user.onNextMenu([&items](HMENU menu) {
                 for (int position = 0; position < GetMenuItemCount(menu); ++position)
                     items.push_back(CString::formatted(L"%u", GetMenuItemID(menu, position)));

@@ -1,5 +1,6 @@
 #include "tests/support/Windows.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 CString textOf(HWND window) {
@@ -88,4 +89,27 @@ void clickButton(HWND dialog, int id) {
         }
     }
     ADD_FAILURE() << "the dialog has no button " << id;
+}
+
+CString treeItemText(HWND tree, HTREEITEM item) {
+    wchar_t text[260]{};
+    TVITEMW info{};
+    info.mask = TVIF_TEXT;
+    info.hItem = item;
+    info.pszText = text;
+    info.cchTextMax = 260;
+    TreeView_GetItem(tree, &info);
+    return text;
+}
+
+HTREEITEM treeItemAt(HWND tree, const CString& path) {
+    HTREEITEM item = TreeView_GetChild(tree, TreeView_GetRoot(tree));
+    int start = 0;
+    for (CString part = path.Tokenize(L"/", start); item && !part.IsEmpty(); part = path.Tokenize(L"/", start)) {
+        while (item && treeItemText(tree, item) != part)
+            item = TreeView_GetNextSibling(tree, item);
+        if (item && start >= 0 && start < path.GetLength())
+            item = TreeView_GetChild(tree, item);
+    }
+    return item;
 }

@@ -3,6 +3,8 @@
 
 #include "platform/core/CString.h"
 
+#include <commctrl.h>
+
 CString textOf(HWND window);
 
 /// The GDI objects that the process holds now, stock objects included.
@@ -20,3 +22,7 @@ HWND fileNameFieldOf(HWND fileDialog);
 void typeInto(HWND window, const CString& text);
 /// Clicks the push button with this id among the direct children of the dialog.
 void clickButton(HWND dialog, int id);
+/// The text of a tree view's item.
+CString treeItemText(HWND tree, HTREEITEM item);
+/// The item of a tree view with this "/"-separated path of item texts below its root item, or null.
+HTREEITEM treeItemAt(HWND tree, const CString& path);

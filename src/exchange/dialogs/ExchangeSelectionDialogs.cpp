@@ -304,5 +304,10 @@ int runPreselectionDialog(const CStringArray& choices, const CString& title, con
     const VyResourceTool resources(CommonBaseResources);
     if (dialog.DoModal() != IDOK)
         return -1;
-    return dialog.getSelection() + 1;
+    // The dialog leaves empty texts out, so its index counts only the others.
+    const int chosen = dialog.getSelection();
+    for (int position = 0, offered = -1; position < choices.GetSize(); ++position)
+        if (!choices[position].IsEmpty() && ++offered == chosen)
+            return position + 1;
+    return chosen + 1;
 }

@@ -134,6 +134,6 @@ private:
     DECLARE_MESSAGE_MAP()
 };
 
-/// Offers the texts, each its own description, through the framework's choice dialog. The chosen position plus 1 on
-/// OK, -1 otherwise.
+/// Offers the texts, each its own description, through the framework's choice dialog; empty texts are not offered.
+/// The chosen text's position among `choices` plus 1 on OK (0 when none is chosen), -1 otherwise.
 VY_API int runPreselectionDialog(const CStringArray& choices, const CString& title, const CString& prompt);
