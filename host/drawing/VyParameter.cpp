@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cwctype>
 #include <unordered_map>
+#include <vector>
 
 namespace RizuriDA {
 
@@ -69,8 +70,10 @@ void getParameterList(VyList& list) {
 }
 
 void setFromParameterList(const VyList& list) {
-    DrawingParameters& drawing = parameters();
-    drawing.clear();
+    // The list may refer to the drawing's own variables, as `getParameterList` hands them out, so the new set is
+    // copied whole before the old one goes. A later variable with the code of an earlier one takes its place.
+    std::vector<std::unique_ptr<VyParameter>> copies;
+    std::unordered_map<int, size_t> placeOf;
     for (VyListElement* element : list.all<VyListElement>()) {
         const VyListReference* reference = VyListReference::cast_c(element);
         const VyParameter* source = VyParameter::cast_c(reference ? reference->getReference() : element);
@@ -78,10 +81,16 @@ void setFromParameterList(const VyList& list) {
             continue;
         auto copy = std::make_unique<VyParameter>(source->getIdentifier(), source->getTableName(), source->getName(),
                                                   source->getValue());
-        if (auto known = drawing.byCode.find(copy->getIdentifier()); known != drawing.byCode.end()) {
-            drawing.variables.remove(known->second);
-            delete known->second;
-        }
+        if (const auto known = placeOf.find(source->getIdentifier()); known != placeOf.end())
+            copies[known->second].reset();
+        placeOf[source->getIdentifier()] = copies.size();
+        copies.push_back(std::move(copy));
+    }
+    DrawingParameters& drawing = parameters();
+    drawing.clear();
+    for (auto& copy : copies) {
+        if (!copy)
+            continue;
         const int code = copy->getIdentifier();
         drawing.byCode[code] = drawing.variables.append(std::move(copy));
     }

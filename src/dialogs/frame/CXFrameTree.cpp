@@ -133,7 +133,10 @@ void CXFrameTree::addPageAtRuntime(CXFrameTreePage* page, VyTreeNode* parent, CS
 }
 
 void CXFrameTree::deletePageAtRuntime(const CString& path) {
-    VyDialogPageNode* node = VyDialogPageNode::cast(getPage(path));
+    deleteEntryAtRuntime(VyDialogPageNode::cast(getPage(path)));
+}
+
+void CXFrameTree::deleteEntryAtRuntime(VyDialogPageNode* node) {
     if (!node)
         return;
     // The pages below the entry go with it, and a page that is gone is not shown.
@@ -155,16 +158,9 @@ void CXFrameTree::deletePageAtRuntime(const CString& path) {
 }
 
 void CXFrameTree::deletePageAtRuntime(CXFrameTreePage* page) {
-    if (!page)
-        return;
-    VyTreeNode* node = searchDisplayNode(page, nullptr);
-    if (!node)
-        return;
-    CString path;
-    if (HTREEITEM item = m_tree.getItemFromEntry(node))
-        path = m_tree.getPathFromItem(item);
-    if (!path.IsEmpty() || m_tree.getItemFromEntry(node))
-        deletePageAtRuntime(path);
+    // By the entry itself: a path would not name the first top-level entry, whose path is empty.
+    if (page)
+        deleteEntryAtRuntime(VyDialogPageNode::cast(searchDisplayNode(page, nullptr)));
 }
 
 void CXFrameTree::forEachEntry(VyTreeNode* node, const std::function<void(VyDialogPageEntry&)>& action) {
@@ -457,6 +453,8 @@ void CXFrameTree::selectPage(CString path) {
                 return;
         }
     }
+    // The page shown so far hands its values over and goes, or two pages would stand in the area at once.
+    hideShownPage();
     VyListElement* first = getFirstPage(nullptr);
     if (VyDialogPageLeaf* leaf = VyDialogPageLeaf::cast(first)) {
         m_selectedLeaf = leaf;
@@ -562,6 +560,8 @@ BOOL CXFrameTree::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
         case NM_DBLCLK: treeDoubleClicked(); break;
         case TVN_BEGINDRAGW:
             if (m_draggingEnabled) {
+                // The frame's switch is the one that derived dialogs set; the tree controller follows it.
+                m_tree.enableDragging(true);
                 const auto* drag = reinterpret_cast<const NMTREEVIEWW*>(lParam);
                 m_dropTarget = nullptr;
                 bool accepted = false;

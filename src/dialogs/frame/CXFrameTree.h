@@ -114,6 +114,6 @@ private:
     void hideShownPage();
     /// Whether the entry or anything below it shows the page shown now.
     bool holdsShownPage(VyTreeNode* node) const;
-    void insertAtRuntime(std::unique_ptr<VyDialogPageNode> entry, VyTreeNode* parent);
-    void rebuildKeepingState();
+    /// Deletes the entry's pages and those below it, takes it out of the tree and rebuilds the tree in its state.
+    void deleteEntryAtRuntime(VyDialogPageNode* node);
 };

@@ -214,8 +214,11 @@ void VyEditParameters::checkAllDirtyFlags(WBArray<int>& codes) {
             const int first = used.length();
             CheckDependantCRCs(entry->getData(), used, names);
             for (int index = first; index < used.length(); ++index) {
+                // A variable of another table may share a key with one of this table; only this table's own
+                // variables pass their changes on.
                 const VyParameter* variable = getParameter(used[index]);
-                const VyParameterEntry* source = variable ? keys.find(variable->getName()) : nullptr;
+                const bool ownTable = variable && variable->getTableName().CompareNoCase(table->getName()) == 0;
+                const VyParameterEntry* source = ownTable ? keys.find(variable->getName()) : nullptr;
                 if (source && source->isChanged()) {
                     entry->setChanged(true);
                     codes.append(static_cast<int>(entry->getReferenceCode()));

@@ -66,6 +66,8 @@ TEST_F(IconBoxes, ItemDataHoldsThePictureAndTheCheckDigit) {
     EXPECT_EQ(combo.InsertString(-1, L"appended", red.get()), 2);
     EXPECT_EQ(combo.GetImageList()->GetImageCount(), 2) << "the picture is appended";
     EXPECT_EQ(combo.GetItemImage(2), -1) << "but the item shows none";
+    EXPECT_EQ(combo.GetItemData(0), 31U) << "and the others keep theirs";
+    EXPECT_EQ(combo.GetItemData(1), 20U);
     EXPECT_EQ(combo.InsertString(3, L"missing", static_cast<CBitmap*>(nullptr)), 3);
     EXPECT_EQ(combo.GetImageList()->GetImageCount(), 3) << "the check-mark icon stands in";
     EXPECT_EQ(combo.GetItemImage(3), 3);

@@ -9,6 +9,8 @@
 #include "tests/dialogs/frame/PlateFrame.h"
 #include "tests/support/HostTest.h"
 
+#include <array>
+
 using namespace RizuriDA;
 
 namespace {
@@ -161,4 +163,61 @@ TEST_F(SidePanel, AGeometryBecomesOneObjectForEachColourAroundTheOrigin) {
     ASSERT_TRUE(geometry.extents(low, high));
     EXPECT_DOUBLE_EQ(low.x, -50);
     EXPECT_DOUBLE_EQ(high.y, 25);
+}
+
+TEST_F(SidePanel, AShownPanelTakesOtherPicturesAndAClickOnASymbolReachesTheFrame) {
+    struct ClickedFrame : PlateFrame {
+        void monitorSelected(int index, int object, int symbol) override {
+            selections.push_back({index, object, symbol});
+        }
+        std::vector<std::array<int, 3>> selections;
+    };
+    const CString plate = sandbox.path(L"plate.bmp");
+    writeBytes(plate, plainBitmap(200, 100));
+    ClickedFrame frame;
+    frame.pictures = 2;
+    ASSERT_TRUE(frame.Create(nullptr, false));
+    frame.ShowWindow(SW_SHOW);
+    const CRect closed = windowRectOf(frame);
+    CRect area, page;
+    frame.frameExtension(area, page);
+    frame.SendMessage(WM_COMMAND, MAKEWPARAM(FrameBitmapButton, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(frame.GetDlgItemHandle(FrameBitmapButton)));
+    ASSERT_TRUE(frame.GetDlgItem(FirstPanelBitmap + 1));
+
+    // Another picture is stretched into the place of the old one; a file that is no bitmap leaves the place empty.
+    const CRect second = windowRectOf(*frame.GetDlgItem(FirstPanelBitmap + 1));
+    frame.changeBitmap(1, plate);
+    ASSERT_TRUE(frame.getBitmapControl(1)->getBitmap());
+    EXPECT_EQ(windowRectOf(*frame.GetDlgItem(FirstPanelBitmap + 1)), second);
+    frame.changeBitmap(1, sandbox.path(L"plan.dwg"));
+    EXPECT_FALSE(frame.getBitmapControl(1)->getBitmap());
+    EXPECT_TRUE(frame.GetDlgItem(FirstPanelBitmap + 1)) << "the place stays";
+
+    // A symbol on the first picture's monitor, painted, then clicked.
+    VyMonitorControl* monitor = frame.getMonitorControl(0);
+    ASSERT_TRUE(monitor);
+    monitor->addObject(4, CRect(0, 100, 100, 0));
+    monitor->addSymbol(4, 7, CPoint(50, 50), 10);
+    frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    CRect first = windowRectOf(*frame.GetDlgItem(FirstPanelBitmap));
+    frame.ScreenToClient(first);
+    const CPoint centre = first.CenterPoint();
+    frame.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+    frame.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(first.left + 2, first.top + 2));
+    EXPECT_EQ(frame.selections, (std::vector<std::array<int, 3>>{{0, 4, 7}})) << "a click beside it hits nothing";
+
+    // A show form makes the panel this one picture.
+    frame.showXYSizedBitmap(plate, 80, 40);
+    EXPECT_FALSE(frame.GetDlgItem(FirstPanelBitmap + 1));
+    ASSERT_TRUE(frame.GetDlgItem(FirstPanelBitmap));
+    EXPECT_EQ(windowRectOf(*frame.GetDlgItem(FirstPanelBitmap)),
+              CRect(area.right + 5, area.top, area.right + 85, area.top + 40));
+    EXPECT_EQ(windowRectOf(frame).Width(), closed.Width() + 85);
+
+    frame.clearBitmaps();
+    EXPECT_FALSE(frame.GetDlgItem(FirstPanelBitmap));
+    EXPECT_EQ(windowRectOf(frame), closed);
+    EXPECT_EQ(frame.getBitmapControl(0), nullptr);
+    frame.DestroyWindow();
 }

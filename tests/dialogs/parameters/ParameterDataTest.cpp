@@ -87,13 +87,19 @@ TEST_F(ParameterData, TheDrawingIsReadAndWrittenBackWithWhatTheEditorDoesNotShow
     editor.addData(editor.getTable(L"Frames"), L"Span", L"Bay*4");
     editor.clearAllDirtyFlags();
     EXPECT_FALSE(width->isChanged());
-    EXPECT_EQ(drawingVariables(), (std::vector<Variable>{
-                                      {14, L"Standard", L"WIDTH", L"250"},
-                                      {15, L"Standard", L"Height", L"Width*2"},
-                                      {12, L"Frames", L"Bay", L"6000"},
-                                      {codeOf(L"Span", L"Frames"), L"Frames", L"Span", L"Bay*4"},
-                                      {13, L"", L"Loose", L"5"},
-                                  }));
+    const std::vector<Variable> written = {
+        {14, L"Standard", L"WIDTH", L"250"}, {15, L"Standard", L"Height", L"Width*2"},
+        {12, L"Frames", L"Bay", L"6000"},    {codeOf(L"Span", L"Frames"), L"Frames", L"Span", L"Bay*4"},
+        {13, L"", L"Loose", L"5"},
+    };
+    EXPECT_EQ(drawingVariables(), written);
+
+    // The drawing's own list, handed back to it, leaves its set as it was.
+    VyList own;
+    getParameterList(own);
+    setFromParameterList(own);
+    own.clear(true);
+    EXPECT_EQ(drawingVariables(), written);
 }
 
 TEST_F(ParameterData, TheLastVariableTakesItsTableWithIt) {
@@ -110,9 +116,11 @@ TEST_F(ParameterData, VariablesThatUseChangedOnesOfTheirTableAreChanged) {
         {codeOf(L"Base"), L"Standard", L"Base", L"10"},
         {codeOf(L"Twice"), L"Standard", L"Twice", L"Base*2"},
         {codeOf(L"Chained"), L"Standard", L"Chained", L"1+Twice"},
+        {codeOf(L"Far"), L"Standard", L"Far", L"2"},
         {codeOf(L"Remote"), L"Standard", L"Remote", L"Other.Far*3"},
         {codeOf(L"Far", L"Other"), L"Other", L"Far", L"Base-1"},
         {codeOf(L"Near", L"Other"), L"Other", L"Near", L"Other.Far+1"},
+        {codeOf(L"Back", L"Other"), L"Other", L"Back", L"Far+1"},
     });
     VyEditParameters editor;
     editor.readParameters();
@@ -121,16 +129,18 @@ TEST_F(ParameterData, VariablesThatUseChangedOnesOfTheirTableAreChanged) {
     editor.addData(standard, L"Base", L"11");
     VyParameterEntry::cast(standard->searchLeaf(L"Base"))->setChanged(true);
     VyParameterEntry::cast(other->searchLeaf(L"Far"))->setChanged(true);
+    VyParameterEntry::cast(standard->searchLeaf(L"Far"))->setChanged(true);
 
     WBArray<int> codes;
     editor.checkAllDirtyFlags(codes);
     // A variable marked during the check is seen only by those after it; another table's changes do not reach
-    // this one.
+    // this one, not even through a variable of the same key in each table.
     EXPECT_EQ(std::vector<int>(codes.begin(), codes.end()),
-              (std::vector<int>{codeOf(L"Base"), codeOf(L"Twice"), codeOf(L"Chained"), codeOf(L"Far", L"Other"),
-                                codeOf(L"Near", L"Other")}));
+              (std::vector<int>{codeOf(L"Base"), codeOf(L"Twice"), codeOf(L"Chained"), codeOf(L"Far"),
+                                codeOf(L"Far", L"Other"), codeOf(L"Near", L"Other")}));
     EXPECT_FALSE(VyParameterEntry::cast(standard->searchLeaf(L"Early"))->isChanged());
     EXPECT_FALSE(VyParameterEntry::cast(standard->searchLeaf(L"Remote"))->isChanged());
+    EXPECT_FALSE(VyParameterEntry::cast(other->searchLeaf(L"Back"))->isChanged());
 }
 
 TEST_F(ParameterData, TheConstructionDataFileIsWrittenAsTheOtherDrawingsExpect) {
