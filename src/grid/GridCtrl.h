@@ -358,6 +358,7 @@ protected:
     void OnHScroll(UINT code, UINT position, CScrollBar* bar);
     void OnVScroll(UINT code, UINT position, CScrollBar* bar);
     void OnSize(UINT type, int cx, int cy);
+    void OnDestroy();
     void OnLButtonDown(UINT flags, CPoint point);
     void OnLButtonUp(UINT flags, CPoint point);
     void OnLButtonDblClk(UINT flags, CPoint point);

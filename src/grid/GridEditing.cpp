@@ -84,6 +84,13 @@ void CGridCtrl::EndEditing() {
         cell->EndEdit();
 }
 
+// An editor open when the window goes reports its text first; otherwise its cell would keep pointing at it after
+// the editor has deleted itself with its window.
+void CGridCtrl::OnDestroy() {
+    EndEditing();
+    CWnd::OnDestroy();
+}
+
 BOOL CGridCtrl::ValidateEdit(int row, int column, LPCTSTR text) {
     CGridCellBase* cell = GetCell(row, column);
     return cell ? cell->ValidateEdit(text) : TRUE;

@@ -170,9 +170,11 @@ void CGridCtrl::beginSizing(CPoint point, bool rows) {
     }
     (rows ? m_LeftClickDownCell.row : m_LeftClickDownCell.col) = line;
 
+    // The line may grow as far as the scrollable part of the window is long, even past the window's edge.
     const CRect client = clientRect();
-    CRect confine = rows ? CRect(client.left, start.y + 1, client.right, client.bottom)
-                         : CRect(start.x + 1, client.top, client.right, client.bottom);
+    CRect confine =
+        rows ? CRect(client.left, start.y + 1, client.right, start.y + 1 + client.Height() - GetFixedRowHeight())
+             : CRect(start.x + 1, client.top, start.x + 1 + client.Width() - GetFixedColumnWidth(), client.bottom);
     ::ClientToScreen(GetSafeHwnd(), reinterpret_cast<POINT*>(&confine.left));
     ::ClientToScreen(GetSafeHwnd(), reinterpret_cast<POINT*>(&confine.right));
     ::ClipCursor(&confine);

@@ -124,3 +124,32 @@ TEST(GridAxis, RunningTotalsAgreeWithPlainSums) {
         ASSERT_EQ(axis.lineAt(offset), line) << "the first line whose total exceeds " << offset;
     }
 }
+
+TEST_F(GridTest, TextExtentsOfALoneCellAndOfATurnedFont) {
+    // Outside a grid a cell has no margin and no font: it measures in the font of the context it is given.
+    CGridCell lone;
+    lone.SetText(L"abc");
+    CClientDC screen(nullptr);
+    SIZE plain{};
+    GetTextExtentPoint32W(screen.GetSafeHdc(), L"abc", 3, &plain);
+    EXPECT_EQ(lone.GetTextExtent(L"abc", &screen), CSize(plain.cx, plain.cy));
+    EXPECT_EQ(lone.GetCellExtent(&screen), CSize(plain.cx + 1, plain.cy + 1));
+    EXPECT_EQ(lone.GetTextExtent(nullptr), CSize(0, 0));
+
+    grid.SetRowCount(2);
+    grid.SetColumnCount(2);
+    CGridCellBase* cell = grid.GetCell(1, 1);
+    EXPECT_EQ(cell->GetTextExtent(nullptr), CSize(grid.GetDefCellWidth(), grid.GetDefCellHeight()));
+    LOGFONT turned = *cell->GetFont();
+    turned.lfEscapement = 900;
+    cell->SetFont(&turned);
+    CFont font;
+    font.CreateFontIndirect(&turned);
+    const CClientDC dc(&grid);
+    const SelectedObject selected(dc, font);
+    SIZE text{};
+    GetTextExtentPoint32W(dc.GetSafeHdc(), L"abc", 3, &text);
+    const int margin = int(cell->GetMargin());
+    EXPECT_EQ(cell->GetTextExtent(L"abc"), CSize(text.cy + 2 * margin, text.cx + 2 * margin + 4 * margin))
+        << "turned by 90 degrees: width and height swap, and the height gains four margins";
+}

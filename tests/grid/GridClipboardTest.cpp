@@ -199,3 +199,29 @@ TEST_F(ClipboardTest, BoundedSortGivesTheOrderOfTheRecursiveOne) {
     for (int row = 1; row <= count; ++row)
         ASSERT_EQ(grid.GetItemData(row, 1), rows[row]) << "row " << row;
 }
+
+TEST_F(ClipboardTest, ClickingAHeadingSortsItsColumnOneWayThenTheOther) {
+    grid.SetHeaderSort(TRUE);
+    const wchar_t* texts[] = {L"b", L"d", L"a", L"c"};
+    for (int row = 1; row < 5; ++row)
+        grid.SetItemText(row, 2, texts[row - 1]);
+    const auto column = [&] {
+        CString joined;
+        for (int row = 1; row < 5; ++row)
+            joined += grid.GetItemText(row, 2);
+        return joined;
+    };
+    const struct {
+        const wchar_t* order;
+        BOOL ascending;
+    } clicks[] = {{L"abcd", TRUE}, {L"dcba", FALSE}, {L"abcd", TRUE}};
+    for (const auto& expected : clicks) {
+        click(0, 2);
+        EXPECT_EQ(column(), expected.order);
+        EXPECT_EQ(grid.GetSortColumn(), 2);
+        EXPECT_EQ(grid.GetSortAscending(), expected.ascending);
+    }
+    click(0, 3);
+    EXPECT_EQ(grid.GetSortColumn(), 3) << "another column starts ascending";
+    EXPECT_TRUE(grid.GetSortAscending());
+}

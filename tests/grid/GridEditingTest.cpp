@@ -143,3 +143,38 @@ TEST_F(EditingTest, SortColumnIsForgottenOnEdit) {
     grid.SetItemText(1, 2, L"here");
     EXPECT_EQ(grid.GetSortColumn(), -1);
 }
+
+TEST_F(EditingTest, TheEditorTakesTheCellsAlignmentAndLaterCharacters) {
+    const struct {
+        UINT format;
+        LONG style;
+    } alignments[] = {{DT_RIGHT, ES_RIGHT}, {DT_CENTER, ES_CENTER}, {DT_LEFT, ES_LEFT}};
+    for (const auto& alignment : alignments) {
+        grid.SetItemFormat(1, 1, alignment.format);
+        key(grid.GetSafeHwnd(), VK_F2);
+        pump();
+        ASSERT_NE(editor(), nullptr);
+        EXPECT_EQ(GetWindowLongW(editor(), GWL_STYLE) & (ES_CENTER | ES_RIGHT), alignment.style)
+            << "format " << alignment.format;
+        typeCharacter(editor(), VK_ESCAPE);
+        pump();
+    }
+
+    key(grid.GetSafeHwnd(), VK_F2);
+    pump();
+    typeCharacter(grid.GetSafeHwnd(), L'x'); // a start while the editor is open only types into it
+    pump();
+    EXPECT_EQ(textOf(editor()), L"r1c1x");
+    typeCharacter(editor(), VK_RETURN);
+    pump();
+    EXPECT_EQ(grid.GetItemText(1, 1), L"r1c1x");
+}
+
+TEST_F(EditingTest, ClosingTheWindowDuringAnEditKeepsTheTextAndNoEditor) {
+    typeCharacter(grid.GetSafeHwnd(), L'q');
+    pump();
+    ASSERT_NE(editor(), nullptr);
+    grid.DestroyWindow();
+    EXPECT_FALSE(grid.IsItemEditing(1, 1)) << "the cell no longer points at the editor, which went with the window";
+    EXPECT_EQ(grid.GetItemText(1, 1), L"q");
+}

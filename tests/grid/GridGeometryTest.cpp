@@ -130,3 +130,25 @@ TEST_F(GeometryTest, MousePressSelectsAndReleaseTellsTheOwner) {
     ASSERT_EQ(clicks.size(), 3u);
     EXPECT_EQ(clicks[1], (Notice{GVN_CLICK, 3, 3}));
 }
+
+TEST_F(GeometryTest, NextItemSearchesInTheAskedDirection) {
+    grid.SetItemState(2, 3, GVIS_SELECTED);
+    grid.SetItemState(4, 1, GVIS_SELECTED);
+    grid.SetModified(TRUE, 3, 2);
+    const struct {
+        CCellID start;
+        int flags;
+        CCellID found;
+    } searches[] = {
+        {{0, 0}, GVNI_ALL | GVNI_SELECTED, {2, 3}},  // from the first non-fixed cell on
+        {{2, 3}, GVNI_ALL | GVNI_SELECTED, {4, 1}},  // on into the following rows from their first column
+        {{2, 3}, GVNI_AREA | GVNI_SELECTED, {}},     // only the columns right of the start, in every row below
+        {{1, 1}, GVNI_AREA | GVNI_SELECTED, {2, 3}}, //
+        {{1, 3}, GVNI_BELOW | GVNI_SELECTED, {2, 3}},  {{5, 3}, GVNI_ABOVE | GVNI_SELECTED, {2, 3}},
+        {{4, 4}, GVNI_TOLEFT | GVNI_SELECTED, {4, 1}}, {{2, 1}, GVNI_TORIGHT | GVNI_SELECTED, {2, 3}},
+        {{0, 0}, GVNI_ALL | GVNI_MODIFIED, {3, 2}},    {{0, 0}, GVNI_SELECTED, {}}, // no direction
+    };
+    for (auto search : searches)
+        EXPECT_EQ(grid.GetNextItem(search.start, search.flags), search.found)
+            << "from " << search.start.row << ", " << search.start.col << " with " << std::hex << search.flags;
+}

@@ -50,6 +50,25 @@ TEST_F(MouseTest, DraggingADividerSizesAndHidesColumns) {
     EXPECT_EQ(grid.GetColumnWidth(2), 1);
 }
 
+TEST_F(MouseTest, ADividerMayBeDraggedAsFarAsTheScrollablePartIsWide) {
+    CPoint origin;
+    grid.GetCellOrigin(0, 2, &origin);
+    const CPoint edge(origin.x + grid.GetColumnWidth(2) - 1, 10);
+    send(WM_MOUSEMOVE, edge);
+    send(WM_LBUTTONDOWN, edge, MK_LBUTTON);
+    RECT confined{};
+    GetClipCursor(&confined);
+    CRect client;
+    grid.GetClientRect(&client);
+    CPoint start(origin.x + 1, 0);
+    grid.ClientToScreen(&start);
+    EXPECT_EQ(confined.left, start.x);
+    EXPECT_EQ(confined.right - confined.left, client.Width() - grid.GetFixedColumnWidth())
+        << "past the window's right edge";
+    send(WM_LBUTTONUP, CPoint(client.right + 30, 10));
+    EXPECT_EQ(grid.GetColumnWidth(2), client.right + 30 - origin.x);
+}
+
 TEST_F(MouseTest, DoubleClickOnADividerFitsTheColumn) {
     grid.SetItemText(3, 2, L"a text wider than fifty pixels surely");
     CPoint origin;

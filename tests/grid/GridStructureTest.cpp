@@ -143,3 +143,31 @@ TEST_F(GridTest, VirtualGridSelectsAndPaintsRowSeventyThousand) {
     EXPECT_TRUE(grid.IsCellSelected(70'000, 2));
     EXPECT_EQ(grid.GetItemState(70'000, 1) & (GVIS_FOCUSED | GVIS_SELECTED), UINT(GVIS_FOCUSED | GVIS_SELECTED));
 }
+
+TEST_F(GridTest, AFontSetOnTheWindowGoesToEveryDefaultCell) {
+    grid.SetRowCount(3);
+    grid.SetColumnCount(3);
+    const int height = grid.GetRowHeight(1), width = grid.GetColumnWidth(1);
+    LOGFONTW logical = *grid.GetDefaultCell(FALSE, FALSE)->GetFont();
+    logical.lfHeight = -30;
+    CFont font;
+    font.CreateFontIndirect(&logical);
+    grid.SendMessage(WM_SETFONT, WPARAM(font.GetSafeHandle()), TRUE);
+    for (const BOOL fixedRow : {FALSE, TRUE})
+        for (const BOOL fixedColumn : {FALSE, TRUE})
+            EXPECT_EQ(grid.GetDefaultCell(fixedRow, fixedColumn)->GetFont()->lfHeight, -30);
+    EXPECT_EQ(grid.GetRowHeight(1), height) << "rows and columns keep their sizes";
+    EXPECT_EQ(grid.GetColumnWidth(1), width);
+
+    // The default cells measured themselves in the new font: a row of twelve X between blanks, half again as high.
+    const CClientDC screen(nullptr);
+    const SelectedObject selected(screen, font);
+    SIZE sample{}, blank{};
+    GetTextExtentPoint32W(screen.GetSafeHdc(), L" XXXXXXXXXXXX ", 14, &sample);
+    GetTextExtentPoint32W(screen.GetSafeHdc(), L" ", 1, &blank);
+    EXPECT_EQ(grid.GetDefCellWidth(), sample.cx);
+    EXPECT_EQ(grid.GetDefCellHeight(), sample.cy * 3 / 2);
+    EXPECT_EQ(grid.GetDefCellMargin(), blank.cx);
+    EXPECT_EQ(HGDIOBJ(grid.SendMessage(WM_GETFONT)),
+              grid.GetDefaultCell(FALSE, FALSE)->GetFontObject()->GetSafeHandle());
+}

@@ -2,6 +2,7 @@
 
 #include "grid/TitleTip.h"
 #include "tests/grid/GridFixture.h"
+#include "tests/support/Input.h"
 
 TEST_F(GridTest, TitleTipShowsTheWholeTextAndHidesItselfLater) {
     grid.SetRowCount(2);
@@ -40,4 +41,34 @@ TEST(TitleTip, AWorkerOfADestroyedTipDoesNothing) {
     EXPECT_FALSE(CTitleTip::isRegistered(gone)); // NOLINT(clang-analyzer-cplusplus.NewDelete): only its address
     Sleep(200);                                  // the worker wakes and finds nothing to hide
     parent.DestroyWindow();
+}
+
+TEST_F(GridTest, ClicksOnTheTitleTipReachTheCellBelow) {
+    const ParkedCursor parked;
+    grid.SetRowCount(3);
+    grid.SetColumnCount(3);
+    grid.SetFixedRowCount(1);
+    grid.SetFixedColumnCount(1);
+    grid.SetColumnWidth(1, 30);
+    grid.SetItemText(2, 1, L"a text much wider than its cell");
+    owner.SetForegroundWindow();
+    grid.SetFocus();
+    const CPoint point = centreOf(2, 1);
+    const auto showTip = [&] {
+        SendMessageW(grid.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+        HWND tip = FindWindowW(L"ZTitleTip", nullptr);
+        return tip && IsWindowVisible(tip) ? tip : nullptr;
+    };
+
+    HWND tip = showTip();
+    ASSERT_NE(tip, nullptr);
+    pressAt(grid.GetSafeHwnd(), point); // the tip lies over the cell and holds the mouse
+    EXPECT_FALSE(IsWindowVisible(tip));
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(2, 1)) << "the press went through to the grid";
+    releaseButton();
+    EXPECT_EQ(owner.only({GVN_CLICK}), (std::vector<Notice>{{GVN_CLICK, 2, 1}}));
+
+    ASSERT_NE(showTip(), nullptr);
+    clickAt(grid.GetSafeHwnd(), point); // soon after the first: the grid is told of a double click
+    EXPECT_EQ(owner.only({GVN_DBLCLICK}), (std::vector<Notice>{{GVN_DBLCLICK, 2, 1}}));
 }

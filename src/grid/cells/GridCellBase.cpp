@@ -60,8 +60,9 @@ CSize CGridCellBase::GetTextExtent(LPCTSTR text, CDC* dc) {
     if (!hdc)
         return defaultSize;
 
+    // A cell outside a grid with no font of its own has no font object: it measures in the context's font.
     CFont* font = GetFontObject();
-    const SelectedObject selected(hdc, font->GetSafeHandle());
+    const SelectedObject selected(hdc, font ? font->GetSafeHandle() : nullptr);
     const DWORD format = GetFormat();
     const std::wstring_view whole(text);
     CSize size;
