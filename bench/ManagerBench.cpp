@@ -1,4 +1,5 @@
 #include "bench/Benchmark.h"
+#include "dialogs/frame/WindowConfiguration.h"
 #include "managers/CTreeMenuTransfer.h"
 #include "platform/files/CArchive.h"
 #include "platform/windows/CWnd.h"
@@ -96,6 +97,48 @@ const Benchmark managerOpen("manager.open", 3, [](Sandbox&) {
             CWnd window;
             stopwatch.time([&] { openDirectly(window); });
             window.DestroyWindow();
+        });
+});
+
+// Closing keeps which folders were open: the manager walks its whole tree once more before the window goes and
+// writes its window configuration.
+const Benchmark managerClose("manager.close", 4, [](Sandbox&) {
+    Vy_ManagerBenchTemplate current;
+    Vy_TreeTemplateEntry leaf(&current);
+    Vy_TreeMenuTransfer transfer(L"Plates", &leaf);
+    fillPool(*transfer.getTemplate());
+    const auto openEveryTenthFolder = [](HWND view) {
+        int folder = 0;
+        for (HTREEITEM item = TreeView_GetChild(view, TreeView_GetRoot(view)); item;
+             item = TreeView_GetNextSibling(view, item)) {
+            if (folder++ % 10 == 0)
+                TreeView_Expand(view, item, TVE_EXPAND);
+        }
+    };
+    return compare(
+        [&](Stopwatch& stopwatch) {
+            CTreeMenuTransfer manager(&transfer, false);
+            require(manager.Create(nullptr), "the manager opened");
+            manager.ShowWindow(SW_SHOW);
+            openEveryTenthFolder(manager.GetDlgItemHandle(CTreeMenuTransfer::TreeId));
+            stopwatch.time([&] { manager.DestroyWindow(); });
+            require(manager.configuration().expandedTreePaths.GetCount() == 1 + Folders / 10,
+                    "the open folders are kept");
+        },
+        [&](Stopwatch& stopwatch) {
+            CWnd window;
+            openDirectly(window);
+            openEveryTenthFolder(::GetDlgItem(window.m_hWnd, ViewId));
+            // The same configuration, its open folders known beforehand, is written as the manager writes it.
+            VyFrameExtensionTemplate configuration;
+            configuration.restoreSize = true;
+            configuration.expandedTreePaths.AddTail(CString());
+            for (int folder = 0; folder < Folders; folder += 10)
+                configuration.expandedTreePaths.AddTail(folderName(folder));
+            stopwatch.time([&] {
+                window.DestroyWindow();
+                require(saveWindowConfiguration(configuration, L"Plates_TplMan"), "the configuration was saved");
+            });
         });
 });
 

@@ -4,6 +4,7 @@
 #include "dialogs/CXDialog.h"
 #include "dialogs/CXPropertySheet.h"
 #include "dialogs/DialogTools.h"
+#include "dialogs/frame/CXFrameDialog.h"
 #include "dialogs/frame/WindowConfiguration.h"
 #include "host/services/Texts.h"
 #include "host/services/Vy_Global.h"
@@ -577,7 +578,12 @@ void CXFrameExtension::showInfoText(CString info, unsigned long) {
     if (m_infoLines < 1 || !m_window || !m_infoText.GetSafeHwnd())
         return;
     m_infoText.SetWindowText(info);
-    if (m_infoFrame.GetSafeHwnd())
+    if (!m_infoFrame.GetSafeHwnd())
+        return;
+    // A frame dialog shows and hides its controls through `showWindow`, which also holds the roll-up back.
+    if (auto* dialog = dynamicDowncast<CXFrameDialog>(m_window))
+        dialog->showWindow(FrameInfoFrame, !info.IsEmpty());
+    else
         m_infoFrame.ShowWindow(info.IsEmpty() ? SW_HIDE : SW_SHOW);
 }
 

@@ -1,6 +1,8 @@
 #include "dialogs/frame/CXFrameSheet.h"
 
+#include "base/Library.h"
 #include "dialogs/CXPropertyPage.h"
+#include "dialogs/DialogTools.h"
 #include "dialogs/frame/FrameProtocol.h"
 #include "host/services/Help.h"
 #include "platform/gdi/CDC.h"
@@ -88,6 +90,10 @@ BOOL CXFrameSheet::OnCommand(WPARAM wParam, LPARAM lParam) {
     return FrameProtocol::command(*this, wParam, lParam) || CXPropertySheet::OnCommand(wParam, lParam);
 }
 
+LRESULT CXFrameSheet::OnHostKeepFocus(WPARAM, LPARAM) {
+    return getKeepFocus();
+}
+
 void CXFrameSheet::OnSysCommand(UINT command, LPARAM lParam) {
     if (FrameProtocol::refusesClose(*this, command))
         return;
@@ -114,6 +120,7 @@ void CXFrameSheet::OnLButtonDown(UINT, CPoint point) {
 
 BEGIN_MESSAGE_MAP(CXFrameSheet, CXPropertySheet)
     VY_FRAME_MESSAGES(CXFrameSheet)
+    ON_MESSAGE(DialogTools::HostKeepFocusMessage, &CXFrameSheet::OnHostKeepFocus)
 END_MESSAGE_MAP()
 
 void destroyFrameSheet(CXFrameSheet*& frame) {

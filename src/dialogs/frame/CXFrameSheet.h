@@ -45,6 +45,8 @@ public:
     void editTemplates();
     void resetToFactory();
 
+    /// The host's question whether the window keeps the keyboard focus: the library-wide keep-focus value.
+    LRESULT OnHostKeepFocus(WPARAM wParam, LPARAM lParam);
     void OnSysCommand(UINT command, LPARAM lParam);
     void OnActivate(UINT state, CWnd* other, bool minimized);
     void OnTimer(UINT_PTR timer);

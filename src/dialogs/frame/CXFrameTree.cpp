@@ -347,6 +347,32 @@ void CXFrameTree::resizeControls(CRect rect, int bottomReserve) {
 
 // The tree state.
 
+namespace {
+
+using ItemState = VyTreeControl::ItemState;
+
+/// Appends the paths of the expanded items below `parent` (TVI_ROOT for the top level), depth first. The paths are
+/// those of the tree controller: the first top-level item's is empty, and it adds nothing to its children's.
+void recordExpandedBelow(CTreeCtrl& control, HTREEITEM parent, HTREEITEM first, const CString& parentPath,
+                         CStringList& expanded) {
+    for (HTREEITEM child = control.GetChildItem(parent); child; child = control.GetNextSiblingItem(child)) {
+        ItemState state;
+        if (!VyTreeControl::readItemState(control, child, state))
+            continue;
+        CString path = state.text;
+        if (parent == TVI_ROOT && child == first)
+            path.Empty();
+        else if (parent != TVI_ROOT && parent != first)
+            path = parentPath + L"/" + state.text;
+        if (state.expanded)
+            expanded.AddTail(path);
+        if (state.hasChildren)
+            recordExpandedBelow(control, child, first, path, expanded);
+    }
+}
+
+} // namespace
+
 void CXFrameTree::saveTreeStructure() {
     m_configuration.expandedTreePaths.RemoveAll();
     m_configuration.selectedTreePath.Empty();
@@ -355,20 +381,19 @@ void CXFrameTree::saveTreeStructure() {
         return;
     if (HTREEITEM caret = control->GetSelectedItem())
         m_configuration.selectedTreePath = m_tree.getPathFromItem(caret);
-    for (HTREEITEM item = control->GetRootItem(); item; item = control->GetNextSiblingItem(item))
-        saveTreeStructure(item);
+    recordExpandedBelow(*control, TVI_ROOT, control->GetRootItem(), CString(), m_configuration.expandedTreePaths);
 }
 
 void CXFrameTree::saveTreeStructure(HTREEITEM item) {
     CTreeCtrl* control = m_tree.getControl();
-    if (!control || !item)
+    ItemState state;
+    if (!control || !item || !VyTreeControl::readItemState(*control, item, state))
         return;
-    if (control->GetItemState(item, TVIS_EXPANDED) & TVIS_EXPANDED)
-        m_configuration.expandedTreePaths.AddTail(m_tree.getPathFromItem(item));
-    if (!control->ItemHasChildren(item))
-        return;
-    for (HTREEITEM child = control->GetChildItem(item); child; child = control->GetNextSiblingItem(child))
-        saveTreeStructure(child);
+    const CString path = m_tree.getPathFromItem(item);
+    if (state.expanded)
+        m_configuration.expandedTreePaths.AddTail(path);
+    if (state.hasChildren)
+        recordExpandedBelow(*control, item, control->GetRootItem(), path, m_configuration.expandedTreePaths);
 }
 
 void CXFrameTree::loadTreeStructure() {

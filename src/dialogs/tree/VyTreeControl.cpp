@@ -198,35 +198,40 @@ void VyTreeControl::displayLeaf(CTreeCtrl* control, HTREEITEM parent, VyTreeLeaf
     m_records[dataOf(leaf)] = static_cast<VyListElement*>(leaf);
 }
 
-void VyTreeControl::getExpandedItems(CTreeCtrl* control, CStringList& list, HTREEITEM item, CString prefix) {
-    // Each handle that the view is given costs it a search through all its items, so one request brings the
-    // state, whether there are children and, mostly, the text.
-    const bool topLevel = item == nullptr;
+bool VyTreeControl::readItemState(CTreeCtrl& control, HTREEITEM item, ItemState& state) {
     wchar_t buffer[TextBufferLength];
+    buffer[0] = 0;
+    TVITEMW request{};
+    request.mask = TVIF_HANDLE | TVIF_STATE | TVIF_CHILDREN | TVIF_TEXT;
+    request.hItem = item;
+    request.stateMask = TVIS_EXPANDED;
+    request.pszText = buffer;
+    request.cchTextMax = TextBufferLength;
+    if (!control.GetItem(&request))
+        return false;
+    state.expanded = (request.state & TVIS_EXPANDED) != 0;
+    state.hasChildren = request.cChildren != 0;
+    // A text that filled the buffer may be longer.
+    state.text = wcslen(buffer) + 1 < TextBufferLength ? CString(buffer) : control.GetItemText(item);
+    return true;
+}
+
+void VyTreeControl::getExpandedItems(CTreeCtrl* control, CStringList& list, HTREEITEM item, CString prefix) {
+    const bool topLevel = item == nullptr;
     for (HTREEITEM child = control->GetChildItem(item ? item : TVI_ROOT); child;
          child = control->GetNextSiblingItem(child)) {
-        TVITEMW request{};
-        request.mask = TVIF_HANDLE | TVIF_STATE | TVIF_CHILDREN | TVIF_TEXT;
-        request.hItem = child;
-        request.stateMask = TVIS_EXPANDED;
-        request.pszText = buffer;
-        request.cchTextMax = TextBufferLength;
-        buffer[0] = 0;
-        if (!control->GetItem(&request))
+        ItemState state;
+        if (!readItemState(*control, child, state))
             continue;
-        const bool expanded = !topLevel && (request.state & TVIS_EXPANDED);
-        const bool hasChildren = request.cChildren != 0;
-        if (!expanded && !hasChildren)
+        const bool expanded = !topLevel && state.expanded;
+        if (!expanded && !state.hasChildren)
             continue;
         CString path;
-        if (!topLevel) {
-            // A text that filled the buffer may be longer.
-            const CString text = wcslen(buffer) + 1 < TextBufferLength ? CString(buffer) : control->GetItemText(child);
-            path = prefix.IsEmpty() ? text : prefix + L"/" + text;
-        }
+        if (!topLevel)
+            path = prefix.IsEmpty() ? state.text : prefix + L"/" + state.text;
         if (expanded)
             list.AddTail(path);
-        if (hasChildren)
+        if (state.hasChildren)
             getExpandedItems(control, list, child, path);
     }
 }

@@ -72,6 +72,16 @@ public:
     HTREEITEM getItemFromPath(const CString& path);
     CString getPathFromItem(HTREEITEM item);
 
+    /// What one request tells of an item. The view searches all its items for each handle that it is given, so a
+    /// walk over the view asks once for each item.
+    struct ItemState {
+        bool expanded = false;
+        bool hasChildren = false;
+        CString text;
+    };
+    /// False when the view does not know the item.
+    static bool readItemState(CTreeCtrl& control, HTREEITEM item, ItemState& state);
+
     // Looks of an item. Colours and fonts take effect only on a CXTreeCtrl, until the next rebuild.
     void setItemBold(HTREEITEM item, bool bold);
     void setItemColor(HTREEITEM item, COLORREF color);

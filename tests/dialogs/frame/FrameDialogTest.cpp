@@ -10,6 +10,8 @@
 #include "tests/support/HostTest.h"
 #include "tests/support/Windows.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace RizuriDA;
@@ -203,6 +205,29 @@ TEST_F(FrameDialog, TheStripLiesBelowTheFrameAndTheWindowGrowsByIt) {
     bare.buttons.ok = bare.buttons.cancel = false;
     ASSERT_TRUE(bare.Create(nullptr, false));
     EXPECT_EQ(windowRectOf(bare).Height(), plainWindow.Height()) << "no strip";
+
+    // Measured from the window's top: the frame's bottom edge lies 5 pixels inside the client area.
+    const int frameBottom = plainClient.bottom - 5 - plainWindow.top;
+    struct Case {
+        CXFrameExtension::ButtonAlignment alignment;
+        int rowTop;
+        int growth;
+    };
+    const Case cases[] = {
+        {CXFrameExtension::AlignBelowWindow, plainWindow.Height(), 32 + margin + 5},
+        {CXFrameExtension::AlignBelowFrame, frameBottom + 5, 10},
+        {CXFrameExtension::AlignInsideBottom, plainWindow.Height() - 32 - 5, 10},
+    };
+    for (const Case& c : cases) {
+        PlateFrame aligned;
+        aligned.setButtonAlignment(c.alignment);
+        ASSERT_TRUE(aligned.Create(nullptr, false));
+        const CRect window = windowRectOf(aligned);
+        CRect button;
+        aligned.GetDlgItem(FrameOkButton)->GetWindowRect(button);
+        EXPECT_EQ(button.top - window.top, c.rowTop) << c.alignment;
+        EXPECT_EQ(window.Height(), plainWindow.Height() + c.growth) << c.alignment;
+    }
 }
 
 TEST_F(FrameDialog, UserButtonsFollowTheLeftGroupWithTheirGaps) {
@@ -324,4 +349,157 @@ TEST_F(FrameDialog, FavouritesListThePoolAndLoadTheChosenTemplate) {
     EXPECT_TRUE(onlyFavourites.isFavoriteListEmpty());
     EXPECT_FALSE(onlyFavourites.GetDlgItem(FrameFavoritesCombo)->GetStyle() & WS_VISIBLE);
     EXPECT_EQ(clientRectOf(onlyFavourites, FrameOkButton).top, clientRectOf(frame, FrameOkButton).top);
+}
+
+TEST_F(FrameDialog, UserButtonsComeFirstWhenAskedAndAClickRunsThem) {
+    static int callbacks = 0;
+    callbacks = 0;
+    PlateFrame frame;
+    frame.setUserButtonsFirst(true);
+    ASSERT_TRUE(frame.addUserButton(
+        3605, L"Measure", [] { ++callbacks; }, UserButtonShown, 10));
+    ASSERT_TRUE(frame.addUserButton(3607, L"Later", nullptr, UserButtonHidden, 0));
+    ASSERT_TRUE(frame.Create(nullptr, false));
+    frame.ShowWindow(SW_SHOW);
+    // The gap lies after a button that comes first; a hidden button keeps its place.
+    EXPECT_EQ(clientRectOf(frame, FirstUserButton).left, 5);
+    EXPECT_EQ(clientRectOf(frame, FirstUserButton + 1).left, 5 + 37 + 10);
+    EXPECT_FALSE(frame.GetDlgItem(FirstUserButton + 1)->GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(clientRectOf(frame, FrameOkButton).left, 5 + 37 + 10 + 37);
+
+    click(frame, FirstUserButton);
+    EXPECT_EQ(frame.userClicks, std::vector<int>{0});
+    EXPECT_EQ(callbacks, 1);
+    frame.setReentranceBlocker(true);
+    click(frame, FirstUserButton);
+    frame.setReentranceBlocker(false);
+    EXPECT_EQ(callbacks, 1) << "held back while a parameter is applied";
+
+    const HWND later = frame.GetDlgItemHandle(FirstUserButton + 1);
+    EXPECT_TRUE(frame.setUserButtonState(1, UserButtonShow));
+    EXPECT_TRUE(::IsWindowVisible(later));
+    const auto shownIcon = [&] { return reinterpret_cast<HICON>(::SendMessageW(later, BM_GETIMAGE, IMAGE_ICON, 0)); };
+    const HICON before = shownIcon();
+    EXPECT_TRUE(frame.setUserButton(1, L"Measure twice", 3608, 0));
+    const VyUserControl* control = frame.getUserControl(1, SearchByIndex);
+    EXPECT_NE(control->onIcon, before);
+    EXPECT_EQ(control->offIcon, control->onIcon) << "no off icon of its own";
+    EXPECT_EQ(shownIcon(), control->onIcon);
+    EXPECT_EQ(control->toolTip, L"Measure twice");
+    EXPECT_TRUE(frame.setUserButtonState(1, UserButtonHide));
+    EXPECT_FALSE(::IsWindowVisible(later));
+    EXPECT_FALSE(frame.setUserButton(2, L"", 3605, 0));
+    frame.DestroyWindow();
+}
+
+TEST_F(FrameDialog, TheUpdateButtonStandsAtTheRightOnlyWhileTheHostBlocksDynamicConnections) {
+    for (const bool blocked : {false, true}) {
+        _VyGlobal->blockDynamicConnections = blocked;
+        PlateFrame frame;
+        frame.buttons.update = true;
+        ASSERT_TRUE(frame.Create(nullptr, false));
+        const HWND update = frame.GetDlgItemHandle(FrameUpdateButton);
+        EXPECT_EQ(update != nullptr, blocked);
+        if (update) {
+            CRect client;
+            frame.GetClientRect(client);
+            EXPECT_EQ(clientRectOf(frame, FrameUpdateButton).right, client.right - 5);
+            CRect next;
+            frame.getNextRightButtonPosition(next);
+            EXPECT_EQ(next.right, client.right - 5 - 32 - 5) << "the next button goes left of it";
+        }
+    }
+    _VyGlobal->blockDynamicConnections = false;
+}
+
+TEST_F(FrameDialog, TheInfoLineStandsBetweenTheGroupsAndShowsItsFrameWithAText) {
+    PlateFrame frame;
+    frame.infoLines = 1;
+    ASSERT_TRUE(frame.Create(nullptr, false));
+    frame.ShowWindow(SW_SHOW);
+    CRect client;
+    frame.GetClientRect(client);
+    const CRect cancel = clientRectOf(frame, FrameCancelButton);
+    const CRect info = clientRectOf(frame, FrameInfoText);
+    EXPECT_EQ(info, CRect(cancel.right + 5, cancel.top, client.right - 5 - 6, cancel.bottom));
+    EXPECT_EQ(clientRectOf(frame, FrameInfoFrame), info);
+    const HWND infoFrame = frame.GetDlgItemHandle(FrameInfoFrame);
+    EXPECT_FALSE(::IsWindowVisible(infoFrame));
+
+    frame.showInfoText(L"Two bolts are missing", RGB(255, 0, 0));
+    EXPECT_EQ(textOf(frame.GetDlgItemHandle(FrameInfoText)), L"Two bolts are missing");
+    EXPECT_TRUE(::IsWindowVisible(infoFrame));
+    frame.showInfoText(L"", 0);
+    EXPECT_FALSE(::IsWindowVisible(infoFrame));
+    frame.DestroyWindow();
+
+    PlateFrame without;
+    ASSERT_TRUE(without.Create(nullptr, false));
+    EXPECT_FALSE(without.GetDlgItemHandle(FrameInfoText));
+    without.showInfoText(L"nowhere", 0);
+}
+
+TEST_F(FrameDialog, UserEventsNotOverriddenAnswerZeroAndSaySo) {
+    PlateFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, false));
+    for (int event = 201; event <= 210; ++event)
+        EXPECT_EQ(frame.SendMessage(WM_USER + event, 1, 2), 0) << event;
+    EXPECT_EQ(std::count(sandbox.messageLines.begin(), sandbox.messageLines.end(),
+                         CString(L"\n OnUserEvent should be overriden \n")),
+              10);
+    frame.DestroyWindow();
+}
+
+namespace {
+
+/// A frame that edits several parts at once and records what the protocol asks of it.
+class PartsFrame : public PlateFrame {
+public:
+    void readTemplateData(bool initial) override { steps.push_back(initial ? "read template" : "read template again"); }
+    void readObjectData() override { steps.push_back("read object"); }
+    void readObjectArrayData() override { steps.push_back("read objects"); }
+    void readLogicalLinkData(Vy_LogicalLink*) override { steps.push_back("read link"); }
+    void readAdditionalData() override { steps.push_back("read more"); }
+    void writeAdditionalData() override { steps.push_back("write more"); }
+    void writeObjectData() override { steps.push_back("write object"); }
+    void writeObjectArrayData() override { steps.push_back("write objects"); }
+    void writeTemplateData(bool final) override { steps.push_back(final ? "write template" : "write template early"); }
+    void initDialog() override {}
+    std::vector<std::string> steps;
+};
+
+} // namespace
+
+TEST_F(FrameDialog, ReadsAndWritesEitherTheObjectsOrTheObjectWithItsLink) {
+    const VyCALDbObjectId part = addPlatedPart({10, 200});
+    const VyCALDbObjectId other = addPlatedPart({12, 100});
+    using Steps = std::vector<std::string>;
+
+    PartsFrame parts;
+    WBArray<VyCALDbObjectId> ids;
+    ids.append(part);
+    ids.append(other);
+    parts.setCurrentObjectId(part);
+    parts.setCurrentObjectArray(ids);
+    EXPECT_EQ(parts.getCurrentObjectArrayAt(1), other);
+    EXPECT_EQ(parts.getCurrentObjectArrayAt(2), VyCALDbObjectId());
+    EXPECT_EQ(parts.getCurrentObjectArrayAt(-1), VyCALDbObjectId());
+    parts.initData();
+    EXPECT_EQ(parts.steps, (Steps{"read template", "read objects", "read more"}));
+    parts.steps.clear();
+    parts.setEndDialogCallBack([](bool) {});
+    ASSERT_TRUE(parts.Create(nullptr, false));
+    click(parts, FrameOkButton);
+    EXPECT_EQ(parts.steps, (Steps{"write more", "write objects", "write template"})) << "never the single object";
+    parts.DestroyWindow();
+
+    PartsFrame plate;
+    plate.bind(part);
+    plate.initData();
+    EXPECT_EQ(plate.steps, (Steps{"read template", "read object", "read link", "read more"}));
+    plate.steps.clear();
+    plate.shutDownData(false);
+    EXPECT_TRUE(plate.steps.empty());
+    plate.shutDownData(true);
+    EXPECT_EQ(plate.steps, (Steps{"write more", "write object", "write template"}));
 }

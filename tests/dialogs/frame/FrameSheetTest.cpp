@@ -1,6 +1,7 @@
 // Frame sheets: a sheet of three pages that reopens where it was left, and the close protocol that its pages drive
 // through their parameters.
 
+#include "base/Library.h"
 #include "dialogs/frame/CXFramePage.h"
 #include "dialogs/frame/CXFrameSheet.h"
 #include "tests/dialogs/frame/PlateFrame.h"
@@ -157,4 +158,13 @@ TEST_F(FrameSheet, PagesChangeTheSheetsLinkAndCancelUndoesOrRestores) {
         EXPECT_EQ(record.undone, c.undone) << c.what;
         EXPECT_EQ(record.templateWrites, c.writes) << c.what;
     }
+}
+
+TEST_F(FrameSheet, AnswersTheHostsKeepFocusQuestion) {
+    CXFrameSheet* sheet = openSheet();
+    EXPECT_EQ(sheet->SendMessage(0x7101), 1);
+    setKeepFocus(0);
+    EXPECT_EQ(sheet->SendMessage(0x7101), 0);
+    setKeepFocus(1);
+    destroyFrameSheet(sheet);
 }

@@ -363,3 +363,51 @@ TEST_F(PageTree, PagesLieInsideThePageArea) {
     EXPECT_EQ(page.TopLeft(), area.TopLeft());
     EXPECT_EQ(client.TopLeft(), page.TopLeft()) << "no caption";
 }
+
+namespace {
+
+VyTreeNode* addChild(VyTreeNode* parent, const CString& name) {
+    auto* node = new VyTreeNode(name);
+    parent->insert(node);
+    return node;
+}
+
+} // namespace
+
+// Paths are those of the tree controller: the first top-level item's is empty and its children's are their texts.
+TEST_F(PageTree, KeepsEveryExpandedBranchAndTheSelectionUnderTheirPaths) {
+    const CString longName(L'x', 300);
+    VyDatabase database;
+    auto* plates = new VyTreeNode(L"Plates");
+    auto* welds = new VyTreeNode(L"Welds");
+    database.insert(plates);
+    database.insert(welds);
+    VyTreeNode* slots = addChild(addChild(plates, L"Holes"), L"Slots");
+    addChild(slots, L"Long");
+    addChild(addChild(welds, longName), L"Root");
+
+    CXFrameTree frame;
+    frame.linkToTree(&database, L"");
+    ASSERT_TRUE(frame.Create(nullptr));
+    CTreeCtrl& tree = *frame.treeControl().getControl();
+    for (const CString& name : {CString(L"Plates"), CString(L"Holes"), CString(L"Slots"), CString(L"Welds"), longName})
+        tree.Expand(itemNamed(frame, name), TVE_EXPAND);
+    // A branch stays expanded below one that is not.
+    tree.Expand(itemNamed(frame, L"Welds"), TVE_COLLAPSE);
+    tree.SelectItem(itemNamed(frame, L"Long"));
+    pumpWaitingMessages();
+    frame.DestroyWindow();
+
+    EXPECT_EQ(frame.configuration().selectedTreePath, L"Holes/Slots/Long");
+    EXPECT_EQ(frame.configuration().expandedTreePaths,
+              (CStringList{L"", L"Holes", L"Holes/Slots", CString(L"Welds/") + longName}));
+
+    CXFrameTree again;
+    again.linkToTree(&database, L"");
+    ASSERT_TRUE(again.Create(nullptr));
+    CTreeCtrl& reopened = *again.treeControl().getControl();
+    EXPECT_TRUE(reopened.GetItemState(itemNamed(again, L"Slots"), TVIS_EXPANDED) & TVIS_EXPANDED);
+    EXPECT_TRUE(reopened.GetItemState(itemNamed(again, longName), TVIS_EXPANDED) & TVIS_EXPANDED);
+    EXPECT_EQ(reopened.GetSelectedItem(), itemNamed(again, L"Long"));
+    again.DestroyWindow();
+}

@@ -95,6 +95,7 @@ public:
         CXFrameExtension::frameAdditions(count, transparent, framed, always, rollover);
         count = pictures;
     }
+    void frameInfo(int& lines) override { lines = infoLines; }
     void frameBitmaps() override {
         for (int i = 0; i < pictures; ++i)
             addFullSizedBitmap(L"", 1.0);
@@ -102,6 +103,11 @@ public:
     bool cloneSelected(const RizuriDA::VyCALDbObjectId& id, RizuriDA::Vy_LogicalLink* link) override {
         clonedFrom = id;
         clonedWithLink = link != nullptr;
+        return true;
+    }
+
+    bool userControlSelected(int index) override {
+        userClicks.push_back(index);
         return true;
     }
 
@@ -148,6 +154,7 @@ public:
     int favoriteMode = 0;
     int favoriteLayout = 0;
     int pictures = 0;
+    int infoLines = 0;
     bool restoreSize = false;
     bool nested = false;
     bool nestedAnswer = true;
@@ -159,8 +166,10 @@ public:
     int objectWrites = 0;
     RizuriDA::VyCALDbObjectId clonedFrom;
     bool clonedWithLink = false;
+    std::vector<int> userClicks;
 
     using CXFrameExtension::getNextLeftButtonPosition;
+    using CXFrameExtension::getNextRightButtonPosition;
     using CXFrameExtension::mouseMoved;
 
 private:
