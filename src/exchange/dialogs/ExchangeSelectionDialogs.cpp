@@ -53,8 +53,7 @@ void CExchangeShapeSelect::initDialog() {
                                   : m_nameKind == ExchangeOtherName ? TextId::OtherNameLabel
                                                                     : TextId::UnknownSectionLabel));
     if (m_nameKind != ExchangeOtherName)
-        addUserButton(IDI_EXCHANGE_BROWSE, resourceFileDllString(TextId::BrowseSectionsTip), nullptr, UserButtonShown,
-                      0);
+        addUserButton(IDI_EXCHANGE_BROWSE, resourceFileDllString(TextId::BrowseNamesTip), nullptr, UserButtonShown, 0);
     if (!asksForAll(m_title))
         addUserButton(IDI_EXCHANGE_SKIP, resourceFileDllString(TextId::SkipNameTip), nullptr, UserButtonShown, 0);
     setText(IDC_SHAPE_UNKNOWN, m_unknownName);
@@ -137,7 +136,7 @@ void CExchangeMaterialSelect::initDialog() {
         setText(IDC_MATERIAL_QUESTION_FIRST, resourceFileDllString(labels.first));
         setText(IDC_MATERIAL_QUESTION_SECOND, resourceFileDllString(labels.second));
     }
-    addUserButton(IDI_EXCHANGE_BROWSE, resourceFileDllString(TextId::BrowseSectionsTip), nullptr, UserButtonShown, 0);
+    addUserButton(IDI_EXCHANGE_BROWSE, resourceFileDllString(TextId::BrowseNamesTip), nullptr, UserButtonShown, 0);
     if (!asksForAll(m_title))
         addUserButton(IDI_EXCHANGE_SKIP, resourceFileDllString(TextId::SkipNameTip), nullptr, UserButtonShown, 0);
     setText(IDC_MATERIAL_UNKNOWN, m_unknownName);
