@@ -95,22 +95,25 @@ void VyLinearExtents::setFrom(Vy_Geo* outline) {
 void VyLinearExtents::addAsLinear(VyCALGePoint3d p) {
     p.z = 0;
     const VyCALGeVector3d a = unit(m_c1 - m_c0), b = unit(m_c2 - m_c0);
-    const Along overA(a), overB(b), overMinusA(-a), overMinusB(-b);
+    // The along distance over -a is the one over a with its sign turned, to the last bit, so each direction is
+    // made unit length in the plane once.
+    const Along overA(a), overB(b);
     const double t = tol(1e-6);
     // Each corner is pushed out along its two outward directions, the second push from where the first left it.
-    auto push = [&](VyCALGePoint3d& corner, const Along& over, const VyCALGeVector3d& d) {
-        const double e = over(corner, p);
+    auto push = [&](VyCALGePoint3d& corner, const Along& over, double sense, const VyCALGeVector3d& d) {
+        const double e = sense * over(corner, p);
         if (e > t)
             corner = corner + d * e;
     };
-    push(m_c0, overMinusA, -a);
-    push(m_c0, overMinusB, -b);
-    push(m_c1, overA, a);
-    push(m_c1, overMinusB, -b);
-    push(m_c2, overMinusA, -a);
-    push(m_c2, overB, b);
-    push(m_c3, overA, a);
-    push(m_c3, overB, b);
+    const VyCALGeVector3d minusA = -a, minusB = -b;
+    push(m_c0, overA, -1, minusA);
+    push(m_c0, overB, -1, minusB);
+    push(m_c1, overA, 1, a);
+    push(m_c1, overB, -1, minusB);
+    push(m_c2, overA, -1, minusA);
+    push(m_c2, overB, 1, b);
+    push(m_c3, overA, 1, a);
+    push(m_c3, overB, 1, b);
 }
 
 void VyLinearExtents::add(VyCALGePoint3d p) {

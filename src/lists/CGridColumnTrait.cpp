@@ -243,7 +243,8 @@ CGridColumnTraitIconCombo& CGridColumnTraitIconCombo::operator=(const CGridColum
 CGridColumnTraitIconCombo::~CGridColumnTraitIconCombo() = default;
 
 void CGridColumnTraitIconCombo::SetTextAndBitmapData(CIconComboxBitmapHelper* data) {
-    if (data)
+    // The set already held is kept as it is: taking it over a second time would free it under its own owner.
+    if (data && data != m_pBitmapData.get())
         m_pBitmapData.reset(data);
 }
 

@@ -121,7 +121,8 @@ public:
     CGridColumnTraitIconCombo(const CGridColumnTraitIconCombo& other);
     CGridColumnTraitIconCombo& operator=(const CGridColumnTraitIconCombo& other);
     ~CGridColumnTraitIconCombo() override;
-    /// Takes over the set; null is ignored. Copies of the trait share it, and it goes with the last of them.
+    /// Takes over the set; null and the set already held are ignored. Copies of the trait share it, and it goes
+    /// with the last of them.
     void SetTextAndBitmapData(CIconComboxBitmapHelper* data);
     CWnd* OnEditBegin(CListGridCtrl& owner, int row, int col) override;
     void OnEditEnd(CListGridCtrl& owner, int row, int col) override;

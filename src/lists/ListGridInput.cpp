@@ -258,18 +258,13 @@ bool CListGridCtrl::SortColumn(int col, bool ascending) {
 
 // The column menu and the linked list.
 
-void CListGridCtrl::OnContextMenu(CWnd* window, CPoint point) {
+void CListGridCtrl::OnContextMenu(CWnd*, CPoint point) {
+    // A right click on the header reaches the list from the header itself, so the place decides, not the window.
     CHeaderCtrl* const header = GetHeaderCtrl();
-    if (!m_pLinkedList || (point.x == -1 && point.y == -1) || !header || window != this) {
-        if (!(m_pLinkedList && header && point.x != -1))
-            Default();
-        return;
-    }
-    CPoint inHeader = point;
-    header->ScreenToClient(&inHeader);
     CRect headerRect;
-    header->GetClientRect(&headerRect);
-    if (!headerRect.PtInRect(inHeader)) {
+    if (header)
+        header->GetWindowRect(&headerRect);
+    if (!m_pLinkedList || (point.x == -1 && point.y == -1) || !header || !headerRect.PtInRect(point)) {
         Default();
         return;
     }

@@ -349,3 +349,19 @@ TEST_F(CellList, TheDropListLaysItselfOutInWholeItemsAndFollowsTheMouse) {
     EXPECT_EQ(drop->m_scrollBar.GetScrollPos(), int(info.nMax) - int(info.nPage) + 1) << "the bar goes to its end";
     EXPECT_EQ(list.GetItemText(1, KindColumn), CString(L"Entry 20")) << "and the cell takes the last entry";
 }
+
+TEST_F(CellList, ABoxWithoutAStateIsDrawnAsText) {
+    list.SetCheckbox(0, CheckColumn, -1);
+    list.SetItemText(0, CheckColumn, L"n/a");
+    list.SetCheckbox(1, CheckColumn, 0);
+    list.SetCurSel(2);
+    list.RedrawWindow();
+    for (const auto& [row, boxed] : {std::pair{0, false}, std::pair{1, true}}) {
+        CRect rect;
+        list.GetSubItemRect(row, CheckColumn, LVIR_BOUNDS, rect);
+        // The box's sunken edge runs down its left side, 2 pixels into the cell.
+        EXPECT_EQ(pixelAt(list, rect.left + 2, rect.top + rect.Height() / 2),
+                  GetSysColor(boxed ? COLOR_BTNSHADOW : COLOR_WINDOW))
+            << row;
+    }
+}

@@ -224,3 +224,206 @@ TEST_F(ListGrids, ArrowsMoveTheFocusCellAndTypingSearchesItsColumn) {
     typeText(L"b");
     EXPECT_EQ(first.GetFocusRow(), 0) << "round to the top";
 }
+
+TEST_F(ListGrids, TheHeaderOfALinkedListOffersTheColumnMenu) {
+    first.ShowColumn(ShapeColumn, false);
+    std::vector<std::pair<CString, bool>> items;
+    user.onNextMenu([&items](HMENU menu) -> UINT {
+        for (int position = 0; position < GetMenuItemCount(menu); ++position) {
+            wchar_t text[64]{};
+            GetMenuStringW(menu, static_cast<UINT>(position), text, 64, MF_BYPOSITION);
+            items.emplace_back(text,
+                               (GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION) & MF_CHECKED) != 0);
+        }
+        return KindColumn;
+    });
+    CRect heading;
+    first.GetHeaderCtrl()->GetItemRect(NameColumn, &heading);
+    rightClickAt(first.GetHeaderCtrl()->m_hWnd, heading.CenterPoint());
+    pumpFor(50);
+    const std::vector<std::pair<CString, bool>> expected{
+        {L"Name", true}, {L"Kind", true}, {L"Shape", false}, {L"Used", true}};
+    EXPECT_EQ(items, expected) << "every column but the hidden label column, checked when shown";
+    EXPECT_FALSE(first.IsColumnVisible(KindColumn)) << "the chosen column is hidden";
+    EXPECT_FALSE(second.IsColumnVisible(KindColumn)) << "in the linked list too";
+
+    // Over the rows, or without a linked list, the parent hears of the click and no menu opens.
+    parent.watched.push_back(WM_CONTEXTMENU);
+    rightClickAt(first, centreOf(first, 1, NameColumn));
+    first.m_pLinkedList = nullptr;
+    rightClickAt(first.GetHeaderCtrl()->m_hWnd, heading.CenterPoint());
+    pumpFor(30);
+    EXPECT_EQ(parent.received(WM_CONTEXTMENU).size(), 2U);
+}
+
+namespace {
+
+/// The colour of a pixel of a header item's bitmap, or CLR_INVALID without one.
+COLORREF sortArrowPixel(CListGridCtrl& list, int col, int x, int y) {
+    HDITEMW item{};
+    item.mask = HDI_FORMAT | HDI_BITMAP;
+    list.GetHeaderCtrl()->GetItem(col, &item);
+    if (!(item.fmt & HDF_BITMAP_ON_RIGHT) || !item.hbm)
+        return CLR_INVALID;
+    CClientDC screen(nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    const SelectedObject selected(dc, item.hbm);
+    return dc.GetPixel(x, y);
+}
+
+} // namespace
+
+TEST_F(ListGrids, HeaderClicksSortBothWaysAndTurnTheArrow) {
+    auto clickHeading = [&](int col) {
+        CRect heading;
+        first.GetHeaderCtrl()->GetItemRect(col, &heading);
+        clickAt(first.GetHeaderCtrl()->m_hWnd, heading.CenterPoint());
+        // Long enough apart not to make a double click.
+        pumpFor(static_cast<int>(GetDoubleClickTime()) + 50);
+    };
+    // The downward arrow has its wide edge at the top, the upward one at the bottom.
+    const CPoint top(5, 6), bottom(5, 8);
+    const COLORREF black = RGB(0, 0, 0), face = GetSysColor(COLOR_BTNFACE);
+
+    clickHeading(NameColumn);
+    EXPECT_EQ(column(first, NameColumn), (std::vector<CString>{L"A7", L"B1", L"B2", L"C1"}));
+    EXPECT_EQ(sortArrowPixel(first, NameColumn, top.x, top.y), black) << "ascending points down";
+    EXPECT_EQ(sortArrowPixel(first, NameColumn, bottom.x, bottom.y), face);
+    clickHeading(NameColumn);
+    EXPECT_EQ(column(first, NameColumn), (std::vector<CString>{L"C1", L"B2", L"B1", L"A7"}));
+    EXPECT_EQ(sortArrowPixel(first, NameColumn, top.x, top.y), face) << "descending points up";
+    EXPECT_EQ(sortArrowPixel(first, NameColumn, bottom.x, bottom.y), black);
+
+    first.columnTrait(KindColumn)->GetColumnState().m_Sortable = false;
+    clickHeading(KindColumn);
+    EXPECT_EQ(column(first, NameColumn), (std::vector<CString>{L"C1", L"B2", L"B1", L"A7"})) << "nothing is sorted";
+    EXPECT_EQ(sortArrowPixel(first, KindColumn, top.x, top.y), CLR_INVALID);
+    EXPECT_NE(sortArrowPixel(first, NameColumn, top.x, top.y), CLR_INVALID) << "the arrow stays where it was";
+}
+
+TEST_F(ListGrids, EachCellHasItsOwnTipCutToItsBuffer) {
+    first.SetItemText(1, NameColumn, CString(L'w', 120));
+    CPoint cell = centreOf(first, 1, NameColumn);
+    TTTOOLINFOW info{};
+    info.cbSize = sizeof info;
+    first.ClientToScreen(&cell);
+    SetCursorPos(cell.x, cell.y);
+    pumpFor(30);
+    EXPECT_EQ(first.OnToolHitTest(CPoint(), &info), 1000 + NameColumn) << "the tool changes from cell to cell";
+    EXPECT_EQ(info.lpszText, LPSTR_TEXTCALLBACKW);
+
+    NMTTDISPINFOW wide{};
+    wide.hdr.hwndFrom = first.m_hWnd;
+    wide.hdr.code = TTN_NEEDTEXTW;
+    first.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&wide));
+    EXPECT_EQ(CString(wide.lpszText), CString(L'w', 79));
+    NMTTDISPINFOA narrow{};
+    narrow.hdr.hwndFrom = first.m_hWnd;
+    narrow.hdr.code = TTN_NEEDTEXTA;
+    first.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&narrow));
+    EXPECT_EQ(std::string(narrow.szText), std::string(79, 'w'));
+}
+
+TEST_F(ListGrids, EditorsFitTheirCellAndReportTheirEndOnce) {
+    struct Ended {
+        UINT mask;
+        CString text;
+        LPARAM param;
+    };
+    std::vector<Ended> ends;
+    const struct Forget {
+        RecordingParent& parent;
+        ~Forget() { parent.onMessage = nullptr; }
+    } forget{parent};
+    first.ShowWindow(SW_HIDE);
+    TestListGrid plain;
+    ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT, CRect(10, 10, 630, 200), &parent, 3));
+    plain.InsertColumnTrait(0, L"Mark", LVCFMT_LEFT, 80, -1, new CGridColumnTraitEdit);
+    plain.InsertColumnTrait(1, L"Note", LVCFMT_RIGHT, 120, -1, new CGridColumnTraitEdit);
+    auto* const many = new CGridColumnTraitCombo;
+    std::vector<CString> sizes;
+    for (int k = 0; k < 20; ++k)
+        sizes.push_back(CString::formatted(L"M%d", 10 + 2 * k));
+    many->AddItems(sizes);
+    plain.InsertColumnTrait(2, L"Bolt", LVCFMT_LEFT, 100, -1, many);
+    auto* const few = new CGridColumnTraitCombo;
+    few->AddItems({L"S235", L"S355", L"S460"});
+    plain.InsertColumnTrait(3, L"Grade", LVCFMT_LEFT, 100, -1, few);
+    plain.InsertItem(0, L"P1");
+    plain.SetItemText(0, 1, L"ok");
+    plain.SetItemText(0, 2, L"M24");
+    plain.SetItemText(0, 3, L"S275");
+    pumpFor(20);
+
+    parent.watched.push_back(WM_NOTIFY);
+    parent.onMessage = [&ends](const RecordedMessage& m, LRESULT&) {
+        const auto* info = reinterpret_cast<const NMLVDISPINFOW*>(m.lParam);
+        if (m.message == WM_NOTIFY && info->hdr.code == LVN_ENDLABELEDITW)
+            ends.push_back({info->item.mask, info->item.pszText ? info->item.pszText : L"", info->item.lParam});
+    };
+
+    for (const int col : {0, 1}) {
+        CWnd* const editor = plain.EditCell(0, col);
+        ASSERT_NE(editor, nullptr);
+        const DWORD margins = static_cast<DWORD>(editor->SendMessage(EM_GETMARGINS));
+        EXPECT_EQ(LOWORD(margins), col == 0 ? 0 : 4) << col;
+        EXPECT_EQ((editor->GetStyle() & ES_RIGHT) != 0, col == 1) << "the editor takes the column's alignment";
+        CRect cell, box;
+        plain.GetCellRect(0, col, LVIR_LABEL, cell);
+        editor->GetWindowRect(&box);
+        plain.ScreenToClient(&box);
+        EXPECT_EQ(box.bottom, cell.bottom) << "the editor stands on the cell's bottom edge";
+        pressKey(col == 0 ? VK_RETURN : VK_ESCAPE);
+        pumpFor(30);
+    }
+    ASSERT_EQ(ends.size(), 2U) << "Enter, and then the loss of focus, report the end once";
+    EXPECT_EQ(ends[0].mask, UINT(LVIF_TEXT));
+    EXPECT_EQ(ends[0].text, CString(L"P1"));
+    EXPECT_EQ(ends[1].mask, 0U) << "Escape reports no text";
+    EXPECT_EQ(plain.GetItemText(0, 1), CString(L"ok"));
+
+    for (const auto& [col, heights] : {std::pair{2, 10}, std::pair{3, 5}}) {
+        CWnd* const editor = plain.EditCell(0, col);
+        ASSERT_NE(editor, nullptr);
+        CRect cell, field, shown;
+        plain.GetCellRect(0, col, LVIR_LABEL, cell);
+        editor->GetWindowRect(&field);
+        editor->SendMessage(CB_SHOWDROPDOWN, TRUE);
+        pumpFor(30);
+        COMBOBOXINFO parts{};
+        parts.cbSize = sizeof parts;
+        GetComboBoxInfo(editor->m_hWnd, &parts);
+        ::GetWindowRect(parts.hwndList, &shown);
+        // Nine entries and the field fill ten cell heights; fewer entries take no more than they need of five.
+        if (heights == 10)
+            EXPECT_EQ(shown.bottom - field.top, heights * cell.Height());
+        else
+            EXPECT_LE(shown.bottom - field.top, heights * cell.Height());
+        editor->SendMessage(CB_SHOWDROPDOWN, FALSE);
+        pumpFor(20);
+        EXPECT_EQ(ends.size(), col == 2 ? 2U : 3U) << "closing the list does not end the edit";
+        pressKey(VK_RETURN);
+        pumpFor(30);
+    }
+    ASSERT_EQ(ends.size(), 4U);
+    EXPECT_EQ(ends[2].mask, UINT(LVIF_TEXT | LVIF_PARAM));
+    EXPECT_EQ(ends[2].text, CString(L"M24"));
+    EXPECT_EQ(ends[2].param, 7) << "the chosen entry's id";
+    EXPECT_EQ(ends[3].text, CString(L"S275")) << "a text that is not offered comes back as it was";
+    EXPECT_EQ(ends[3].param, CB_ERR) << "with no entry chosen";
+}
+
+TEST_F(ListGrids, AnImageSetGivenTwiceStaysWithItsTrait) {
+    auto* const shapes = new CGridColumnTraitIconCombo;
+    auto* const set = new CIconComboxBitmapHelper;
+    set->addListData(picture(RGB(0, 150, 0)), L"T");
+    set->addListData(picture(RGB(150, 150, 0)), L"Z");
+    shapes->SetTextAndBitmapData(set);
+    shapes->SetTextAndBitmapData(set);
+    first.ModifyColumnTrait(ShapeColumn, shapes);
+    first.InsertItem(4, L"");
+    first.SetItemText(4, ShapeColumn, L"T");
+    editWithKeys(first, 4, ShapeColumn, {VK_DOWN, VK_RETURN});
+    EXPECT_EQ(first.GetItemText(4, ShapeColumn), CString(L"Z")) << "the row's copy still offers the pictures";
+}

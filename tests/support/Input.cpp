@@ -52,6 +52,17 @@ void clickAt(HWND window, CPoint client, bool doubleClick) {
     }
 }
 
+void rightClickAt(HWND window, CPoint client) {
+    moveTo(window, client);
+    // Both at once: a list view follows a right press in a loop of its own until the button is released.
+    INPUT inputs[2]{};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    SendInput(2, inputs, sizeof inputs[0]);
+    pumpFor(40);
+}
+
 void pressKey(WORD key) {
     INPUT inputs[2]{};
     inputs[0].type = inputs[1].type = INPUT_KEYBOARD;

@@ -10,6 +10,8 @@ void clickAt(HWND window, CPoint client, bool doubleClick = false);
 /// Presses the left button there without releasing it.
 void pressAt(HWND window, CPoint client);
 void releaseButton();
+/// Moves the cursor onto the client point of the window and presses and releases the right button there.
+void rightClickAt(HWND window, CPoint client);
 /// Presses and releases a key on the window that has the focus.
 void pressKey(WORD key);
 /// Types the text on the window that has the focus.
