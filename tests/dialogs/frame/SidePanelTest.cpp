@@ -1,6 +1,8 @@
 // The side panel of frames: the sizes of its pictures, how they are read, how the panel is laid out and taken away,
 // and the preview that a geometry makes.
 
+#include "dialogs/frame/CXFramePage.h"
+#include "dialogs/frame/CXFrameSheet.h"
 #include "dialogs/frame/VyBitmapControl.h"
 #include "dialogs/monitor/VyMonitorEntries.h"
 #include "host/geometry/Vy_Geo.h"
@@ -220,4 +222,50 @@ TEST_F(SidePanel, AShownPanelTakesOtherPicturesAndAClickOnASymbolReachesTheFrame
     EXPECT_EQ(windowRectOf(frame), closed);
     EXPECT_EQ(frame.getBitmapControl(0), nullptr);
     frame.DestroyWindow();
+}
+
+TEST_F(SidePanel, APageCarriesAPictureOfItsOwnThatAnswersClicks) {
+    struct PicturePage : CXFramePage {
+        PicturePage() : CXFramePage(IDD_PAGE_ONE) {}
+        void initDialog() override { createMonitorBitmap(100, 60, 10, 12, 100); }
+        void updateMonitor(bool initial) override { updates.push_back(initial); }
+        void monitorSelected(int index, int object, int symbol) override {
+            selections.push_back({index, object, symbol});
+        }
+        std::vector<bool> updates;
+        std::vector<std::array<int, 3>> selections;
+    };
+    struct PictureSheet : CXFrameSheet {
+        PictureSheet() {
+            SetTitle(L"Pictures");
+            addPage(&page);
+        }
+        PicturePage page;
+    };
+    PictureSheet sheet;
+    ASSERT_TRUE(sheet.Create(nullptr, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME));
+    sheet.ShowWindow(SW_SHOW);
+    PicturePage& page = sheet.page;
+    VyBitmapControl* picture = page.getMonitorBitmap();
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(page.GetDlgItem(FirstPanelBitmap));
+    EXPECT_EQ(windowRectOf(*page.GetDlgItem(FirstPanelBitmap)),
+              CRect(windowRectOf(page).TopLeft() + CSize(10, 12), CSize(100, 60)));
+    ASSERT_FALSE(page.updates.empty());
+    EXPECT_TRUE(page.updates.back()) << "the page is told of its new picture";
+
+    picture->getMonitor()->addObject(2, CRect(0, 100, 100, 0));
+    picture->getMonitor()->addSymbol(2, 5, CPoint(50, 50), 10);
+    page.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    CRect place = windowRectOf(*page.GetDlgItem(FirstPanelBitmap));
+    page.ScreenToClient(place);
+    page.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(place.CenterPoint().x, place.CenterPoint().y));
+    page.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(place.left + 1, place.top + 1));
+    EXPECT_EQ(page.selections, (std::vector<std::array<int, 3>>{{0, 2, 5}}));
+
+    // A second picture takes the place of the first.
+    page.createMonitorBitmap(40, 40, 0, 0, 100);
+    EXPECT_NE(page.getMonitorBitmap(), nullptr);
+    EXPECT_EQ(windowRectOf(*page.GetDlgItem(FirstPanelBitmap)).Size(), CSize(40, 40));
+    sheet.DestroyWindow();
 }
