@@ -1,5 +1,7 @@
 // A real drag with the mouse, from one grid to another.
 
+#include "platform/ole/COleDataObject.h"
+#include "platform/ole/COleDataSource.h"
 #include "tests/grid/GridFixture.h"
 
 #include <thread>
@@ -69,4 +71,42 @@ TEST_F(GridTest, ADragMovesCellsToAnotherGrid) {
     EXPECT_EQ(grid.GetItemText(1, 2), L"");
     const std::vector<Notice> began = {{GVN_BEGINDRAG, 1, 1}};
     EXPECT_EQ(owner.only({GVN_BEGINDRAG}), began);
+}
+
+TEST_F(GridTest, DraggingOverTheGridHighlightsOnlyEditableBodyCells) {
+    grid.SetRowCount(4);
+    grid.SetColumnCount(4);
+    grid.SetFixedRowCount(1);
+    grid.SetFixedColumnCount(1);
+    grid.EnableDragAndDrop(TRUE);
+    COleDataSource source;
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 2);
+    *static_cast<char*>(GlobalLock(block)) = 'x';
+    GlobalUnlock(block);
+    source.CacheGlobalData(CF_TEXT, block);
+    COleDataObject data;
+    data.Attach(source.dataObject(), false);
+    const auto lit = [&](int row, int column) { return (grid.GetItemState(row, column) & GVIS_DROPHILITED) != 0; };
+    const auto over = [&](int row, int column, DWORD keys = 0) {
+        return grid.OnDragOver(&data, keys, centreOf(row, column));
+    };
+
+    EXPECT_EQ(grid.OnDragEnter(&data, 0, centreOf(1, 1)), DROPEFFECT(DROPEFFECT_MOVE));
+    EXPECT_TRUE(lit(1, 1));
+    EXPECT_EQ(over(2, 2, MK_CONTROL), DROPEFFECT(DROPEFFECT_COPY)) << "Ctrl copies";
+    EXPECT_FALSE(lit(1, 1));
+    EXPECT_TRUE(lit(2, 2));
+    grid.SetItemState(3, 3, grid.GetItemState(3, 3) | GVIS_READONLY);
+    EXPECT_EQ(over(3, 3), DROPEFFECT(DROPEFFECT_NONE));
+    EXPECT_TRUE(lit(2, 2)) << "over a read-only cell the last cell keeps its highlight";
+    EXPECT_EQ(over(0, 2), DROPEFFECT(DROPEFFECT_NONE)) << "a heading";
+    EXPECT_FALSE(lit(2, 2)) << "outside the body the highlight goes";
+
+    over(1, 2);
+    ASSERT_TRUE(grid.OnDrop(&data, DROPEFFECT_MOVE, centreOf(1, 2)));
+    EXPECT_EQ(grid.GetItemText(1, 2), L"x") << "dropped on the last cell dragged over";
+    EXPECT_FALSE(lit(1, 2));
+    grid.EnableDragAndDrop(FALSE);
+    EXPECT_EQ(over(2, 2), DROPEFFECT(DROPEFFECT_NONE));
+    EXPECT_FALSE(grid.OnDrop(&data, DROPEFFECT_MOVE, centreOf(2, 2)));
 }

@@ -152,3 +152,47 @@ TEST_F(GeometryTest, NextItemSearchesInTheAskedDirection) {
         EXPECT_EQ(grid.GetNextItem(search.start, search.flags), search.found)
             << "from " << search.start.row << ", " << search.start.col << " with " << std::hex << search.flags;
 }
+
+TEST_F(GeometryTest, ControlClicksAddAndRemoveCellsAndListModeTakesOneRow) {
+    click(1, 1);
+    click(2, 2, MK_CONTROL);
+    EXPECT_EQ(grid.GetSelectedCount(), 2) << "Ctrl adds to the selection";
+    click(1, 1, MK_CONTROL);
+    EXPECT_EQ(grid.GetSelectedCount(), 1) << "Ctrl on a selected cell takes out only that cell";
+    EXPECT_TRUE(grid.IsCellSelected(2, 2));
+    click(3, 3);
+    EXPECT_EQ(grid.GetSelectedCount(), 1) << "a press without Ctrl replaces the selection";
+    EXPECT_TRUE(grid.IsCellSelected(3, 3));
+
+    grid.SetListMode(TRUE);
+    grid.SetSingleRowSelection(TRUE);
+    click(2, 2);
+    click(4, 3, MK_CONTROL);
+    EXPECT_EQ(grid.GetSelectedCellRange(), CCellRange(4, 1, 4, 4)) << "one whole row; Ctrl keeps no earlier row";
+    EXPECT_EQ(grid.GetSelectedCount(), 4);
+
+    grid.SetFocusCell(0, 0);
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(1, 1)) << "never in a heading";
+}
+
+TEST_F(GeometryTest, AutomaticSizingLeavesHiddenColumnsAlone) {
+    grid.SetItemText(2, 2, L"a text that is wider than fifty pixels");
+    grid.SetColumnWidth(3, 0);
+    grid.AutoSize();
+    EXPECT_EQ(grid.GetColumnWidth(3), 0) << "hidden stays hidden";
+    EXPECT_EQ(grid.GetColumnWidth(2), grid.GetCell(2, 2)->GetCellExtent(nullptr).cx);
+
+    for (int column = 0; column < 5; ++column)
+        grid.SetColumnWidth(column, 0);
+    grid.ExpandLastColumn();
+    for (int column = 0; column < 5; ++column)
+        EXPECT_EQ(grid.GetColumnWidth(column), 0) << "with every column hidden nothing grows";
+
+    grid.SetVirtualMode(TRUE);
+    grid.SetRowCount(30);
+    grid.SetColumnCount(3);
+    grid.SetFixedRowCount(1);
+    owner.hints.clear();
+    ASSERT_TRUE(grid.AutoSizeColumn(1, GVS_BOTH));
+    EXPECT_EQ(owner.hints, (std::vector<CCellRange>{{0, 1, 29, 1}, {}})) << "the rows of that column, then the end";
+}

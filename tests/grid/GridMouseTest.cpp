@@ -113,3 +113,31 @@ TEST_F(MouseTest, ClickOnTheFocusCellEditsAndAMoveDrags) {
     EXPECT_EQ(grid.GetSelectedCount(), 0) << "a release on a selected cell without a move clears the selection";
     EXPECT_FALSE(grid.GetFocusCell().IsValid());
 }
+
+TEST_F(MouseTest, PageHomeAndEndKeysMoveTheFocusAndTheView) {
+    grid.SetFocus();
+    grid.SetFocusCell(1, 1);
+    const auto press = [&](UINT key, bool control = false) {
+        holdKeys(control, false);
+        GridTest::key(grid.GetSafeHwnd(), key);
+        holdKeys(false, false);
+        return grid.GetFocusCell();
+    };
+    EXPECT_EQ(press(VK_END, true), CCellID(59, 5));
+    EXPECT_TRUE(grid.IsCellVisible(59, 5));
+    EXPECT_EQ(press(VK_NEXT), CCellID(59, 5)) << "at the end Page Down stays on the last row";
+    EXPECT_EQ(press(VK_HOME, true), CCellID(1, 1));
+    EXPECT_EQ(grid.GetScrollPos32(SB_VERT), 0);
+    EXPECT_EQ(press(VK_END), CCellID(1, 5));
+    EXPECT_EQ(press(VK_HOME), CCellID(1, 1));
+
+    const int top = grid.GetTopleftNonFixedCell(TRUE).row;
+    const CCellID paged = press(VK_NEXT);
+    const int moved = grid.GetTopleftNonFixedCell(TRUE).row - top;
+    EXPECT_GT(moved, 0);
+    EXPECT_EQ(paged, CCellID(1 + moved, 1)) << "down by as many rows as the view moved";
+    EXPECT_EQ(press(VK_PRIOR), CCellID(1, 1));
+
+    grid.SetColumnWidth(5, 0);
+    EXPECT_EQ(press(VK_END), CCellID(1, 4)) << "past the hidden last column";
+}

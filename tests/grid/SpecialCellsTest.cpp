@@ -146,3 +146,41 @@ TEST_F(SpecialCellsTest, LinkUnderThePointIsTheWordAtItsEstimatedPlace) {
     EXPECT_FALSE(link->GetUrlUnderPoint(middle, word)) << "an empty text";
     EXPECT_FALSE(link->Edit(3, 1, CRect(), CPoint(), 8, 'a'));
 }
+
+TEST_F(SpecialCellsTest, EscapeRestoresAComboTextButKeepsAPickedDate) {
+    auto* combo = make<CGridCellCombo>(1, 1);
+    CStringArray options;
+    options.Add(L"M12");
+    options.Add(L"M1");
+    combo->SetOptions(options);
+    grid.SetItemText(1, 1, L"M1");
+    grid.SetFocusCell(1, 1);
+    const struct {
+        UINT key;
+        const wchar_t* text;
+    } endings[] = {{VK_ESCAPE, L"M1"}, {VK_RETURN, L"M1z"}};
+    for (const auto& ending : endings) {
+        key(grid.GetSafeHwnd(), VK_F2);
+        pump();
+        ASSERT_TRUE(combo->IsEditing());
+        typeCharacter(focus(), L'z');
+        SendMessageW(focus(), WM_KEYUP, ending.key, 0xC0000001);
+        pump();
+        EXPECT_FALSE(combo->IsEditing());
+        EXPECT_EQ(grid.GetItemText(1, 1), ending.text) << "ended with " << ending.key;
+    }
+
+    auto* date = make<CGridCellDateTime>(2, 1);
+    const CTime before = date->GetTime();
+    grid.SetFocusCell(2, 1);
+    key(grid.GetSafeHwnd(), VK_F2);
+    pump();
+    ASSERT_TRUE(date->IsEditing());
+    SendMessageW(focus(), WM_KEYDOWN, VK_RIGHT, 1); // to a field of the picker, and one up
+    SendMessageW(focus(), WM_KEYDOWN, VK_UP, 1);
+    EXPECT_TRUE(date->IsEditing()) << "arrows without Ctrl stay in the picker";
+    SendMessageW(focus(), WM_KEYUP, VK_ESCAPE, 0xC0000001);
+    pump();
+    EXPECT_FALSE(date->IsEditing());
+    EXPECT_NE(date->GetTime().GetTime(), before.GetTime()) << "Escape takes the picked value as Enter does";
+}
