@@ -92,7 +92,6 @@ void VyCALDockBar::setFloating(bool floating) {
     makeWindow(floating);
     for (const HWND child : children)
         ::SetParent(child, m_hWnd);
-    OnDockStateChanged(floating);
     CRect client;
     GetClientRect(&client);
     SizeChanged(client, m_floating ? 1 : 0, 0);
@@ -118,8 +117,6 @@ void VyCALDockBar::GetFloatingMinSize(int* width, int* height) {
 bool VyCALDockBar::OnClosing() {
     return true;
 }
-
-void VyCALDockBar::OnDockStateChanged(bool) {}
 
 BOOL VyCALDockBar::PreTranslateMessage(MSG* message) {
     return m_getMsgProc ? CDialog::PreTranslateMessage(message) : FALSE;

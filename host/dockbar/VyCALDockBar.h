@@ -38,11 +38,8 @@ public:
     virtual void GetFloatingMinSize(int* width, int* height);
     /// The user closes the bar; true lets it be hidden.
     virtual bool OnClosing();
-    /// Called when the bar was docked or made to float.
-    virtual void OnDockStateChanged(bool floating);
     /// The host's keyboard handling for the bar while it has the focus.
     void EnableGetMsgProc(bool enable) { m_getMsgProc = enable; }
-    bool IsGetMsgProcEnabled() const { return m_getMsgProc; }
     /// Docks the bar at the left edge of its parent, or lets it float at its last floating place.
     void setFloating(bool floating);
     BOOL PreTranslateMessage(MSG* message) override;

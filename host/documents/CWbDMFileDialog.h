@@ -31,7 +31,6 @@ public:
     /// The chosen file's place in the store; empty for a file outside it.
     CString getSelectedFileDovraPath() const { return m_storePath; }
     bool isDovraFile() const { return !m_storePath.IsEmpty(); }
-    int getTransferType() const { return m_transferType; }
 
 private:
     CString startFolder() const;

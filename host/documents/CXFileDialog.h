@@ -10,5 +10,4 @@ public:
 
     /// The name that the dialog proposes; one without a folder is proposed in the dialog's start folder.
     void setDefaultFileName(const CString& name) { SetFileName(name); }
-    CString getDefaultFileName() const { return GetPathName(); }
 };

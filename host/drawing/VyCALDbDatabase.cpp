@@ -77,8 +77,4 @@ VyCAL::ErrorStatus VyCALDbDatabase::getNamedObjectsDictionary(ZepModelRef* model
     return status;
 }
 
-int VyCALDbDatabase::objectCount(const ZepModelRef* model) {
-    return model ? static_cast<int>(const_cast<ZepModelRef*>(model)->content.get<DrawingObjects>().objects.size()) : 0;
-}
-
 } // namespace RizuriDA

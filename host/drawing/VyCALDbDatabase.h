@@ -17,8 +17,6 @@ public:
     /// The root of the drawing's named dictionaries, made on first use. The caller closes it.
     static VyCAL::ErrorStatus getNamedObjectsDictionary(ZepModelRef* model, VyCALDbDictionary*& dictionary,
                                                         OpenMode mode);
-    /// Objects that are in the drawing, erased ones too.
-    static int objectCount(const ZepModelRef* model);
 
 private:
     friend class VyCALDbDictionary;

@@ -31,8 +31,6 @@ class VY_HOST_API VyCALDbObject : public CObject {
 
     /// Null while the object is in no drawing.
     VyCALDbObjectId objectId() const { return m_id; }
-    /// The dictionary that holds the object, or null.
-    VyCALDbObjectId ownerId() const { return m_owner; }
     ZepModelRef* database() const { return m_database; }
     bool isNewObject() const { return m_database == nullptr; }
 

@@ -47,7 +47,6 @@ public:
     bool getRawBytes(std::vector<uint8_t>& bytes) const;
     /// False for no bytes, which leaves the record without any.
     bool setRawBytes(const void* data, size_t length);
-    bool hasRawBytes() const { return !m_rawBytes.empty(); }
 
     bool operator==(const Vy_DataRecord&) const = default;
 

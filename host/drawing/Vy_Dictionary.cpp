@@ -49,10 +49,6 @@ Vy_Dictionary::~Vy_Dictionary() {
         m_dictionary->close();
 }
 
-VyCALDbObjectId Vy_Dictionary::getId() const {
-    return m_dictionary ? m_dictionary->objectId() : VyCALDbObjectId();
-}
-
 int Vy_Dictionary::Records() const {
     return m_dictionary ? m_dictionary->numEntries() : 0;
 }

@@ -16,7 +16,6 @@ public:
 
     /// eOk while the dictionary is open.
     VyCAL::ErrorStatus openStatus() const { return m_status; }
-    VyCALDbObjectId getId() const;
     VyCALDbDictionary* dictionary() const { return m_dictionary; }
 
     int Records() const;

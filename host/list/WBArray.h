@@ -17,7 +17,6 @@ public:
     bool isEmpty() const { return this->IsEmpty(); }
     void append(T item) { this->Add(std::move(item)); }
     void insertAt(int index, T item) { this->InsertAt(index, std::move(item)); }
-    void removeAt(int index) { this->RemoveAt(index); }
     void clear() { this->RemoveAll(); }
     bool operator==(const WBArray&) const = default;
 };

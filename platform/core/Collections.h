@@ -21,7 +21,6 @@ public:
     const T& operator[](int index) const { return m_items.at(index); }
     T& operator[](int index) { return m_items.at(index); }
 
-    void SetSize(int size) { m_items.resize(size); }
     void SetAt(int index, T item) { m_items.at(index) = std::move(item); }
     /// Answers the new item's index.
     int Add(T item) {
@@ -83,7 +82,6 @@ public:
         return item;
     }
 
-    void AddHead(T item) { m_items.push_front(std::move(item)); }
     void AddTail(T item) { m_items.push_back(std::move(item)); }
     void RemoveAll() { m_items.clear(); }
 

@@ -30,7 +30,6 @@ public:
 
     bool IsLoading() const { return m_mode == load; }
     bool IsStoring() const { return m_mode == store; }
-    CFile* GetFile() const { return m_file; }
     /// Writes what is buffered, or puts the file's position behind the last byte that was consumed.
     void Close();
 

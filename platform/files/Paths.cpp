@@ -52,11 +52,6 @@ bool fileExists(const CString& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool folderExists(const CString& path) {
-    const DWORD attributes = GetFileAttributesW(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 std::vector<CString> listFolder(const CString& folder, FolderEntries kind, const CString& extension) {
     std::vector<CString> names;
     WIN32_FIND_DATAW entry{};

@@ -19,7 +19,6 @@ VY_PLATFORM_API CString modulePath(HMODULE module);
 VY_PLATFORM_API CString temporaryFolder();
 
 VY_PLATFORM_API bool fileExists(const CString& path);
-VY_PLATFORM_API bool folderExists(const CString& path);
 
 enum class FolderEntries { Files, Folders };
 /// The names in `folder`, sorted without regard to case. With an `extension` such as ".dll", only those that end in it.

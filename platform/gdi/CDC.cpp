@@ -53,10 +53,6 @@ bool CDC::RestoreDC(int saved) {
     return ::RestoreDC(m_hDC, saved);
 }
 
-CGdiObject* CDC::SelectStockObject(int index) {
-    return CGdiObject::FromHandle(::SelectObject(m_hDC, GetStockObject(index)));
-}
-
 CPen* CDC::SelectObject(CPen* pen) {
     return pen ? CPen::FromHandle(static_cast<HPEN>(::SelectObject(m_hDC, pen->m_hObject))) : nullptr;
 }
@@ -89,36 +85,8 @@ int CDC::IntersectClipRect(const RECT* rect) {
     return IntersectClipRect(rect->left, rect->top, rect->right, rect->bottom);
 }
 
-int CDC::ExcludeClipRect(const RECT* rect) {
-    return ::ExcludeClipRect(m_hDC, rect->left, rect->top, rect->right, rect->bottom);
-}
-
 int CDC::GetClipBox(RECT* rect) const {
     return ::GetClipBox(m_hDC, rect);
-}
-
-CPalette* CDC::SelectPalette(CPalette* palette, bool forceBackground) {
-    return palette ? CPalette::FromHandle(::SelectPalette(m_hDC, *palette, forceBackground)) : nullptr;
-}
-
-UINT CDC::RealizePalette() {
-    return ::RealizePalette(m_hDC);
-}
-
-CFont* CDC::GetCurrentFont() const {
-    return CFont::FromHandle(static_cast<HFONT>(GetCurrentObject(m_hDC, OBJ_FONT)));
-}
-
-CPen* CDC::GetCurrentPen() const {
-    return CPen::FromHandle(static_cast<HPEN>(GetCurrentObject(m_hDC, OBJ_PEN)));
-}
-
-CBrush* CDC::GetCurrentBrush() const {
-    return CBrush::FromHandle(static_cast<HBRUSH>(GetCurrentObject(m_hDC, OBJ_BRUSH)));
-}
-
-CBitmap* CDC::GetCurrentBitmap() const {
-    return CBitmap::FromHandle(static_cast<HBITMAP>(GetCurrentObject(m_hDC, OBJ_BITMAP)));
 }
 
 COLORREF CDC::SetTextColor(COLORREF colour) {
@@ -145,36 +113,14 @@ int CDC::SetROP2(int mode) {
     return ::SetROP2(m_hDC, mode);
 }
 
-int CDC::SetStretchBltMode(int mode) {
-    return ::SetStretchBltMode(m_hDC, mode);
-}
-
-int CDC::SetPolyFillMode(int mode) {
-    return ::SetPolyFillMode(m_hDC, mode);
-}
-
-UINT CDC::SetTextAlign(UINT flags) {
-    return ::SetTextAlign(m_hDC, flags);
-}
-
 int CDC::SetMapMode(int mode) {
     return ::SetMapMode(m_hDC, mode);
-}
-
-int CDC::GetMapMode() const {
-    return ::GetMapMode(m_hDC);
 }
 
 CPoint CDC::SetViewportOrg(int x, int y) {
     POINT previous{};
     ::SetViewportOrgEx(m_hDC, x, y, &previous);
     return previous;
-}
-
-CPoint CDC::GetViewportOrg() const {
-    POINT origin{};
-    ::GetViewportOrgEx(m_hDC, &origin);
-    return origin;
 }
 
 CSize CDC::SetViewportExt(int cx, int cy) {
@@ -187,12 +133,6 @@ CPoint CDC::SetWindowOrg(int x, int y) {
     POINT previous{};
     ::SetWindowOrgEx(m_hDC, x, y, &previous);
     return previous;
-}
-
-CPoint CDC::GetWindowOrg() const {
-    POINT origin{};
-    ::GetWindowOrgEx(m_hDC, &origin);
-    return origin;
 }
 
 CSize CDC::SetWindowExt(int cx, int cy) {
@@ -223,30 +163,12 @@ bool CDC::LineTo(int x, int y) {
     return ::LineTo(m_hDC, x, y);
 }
 
-CPoint CDC::GetCurrentPosition() const {
-    POINT position{};
-    ::GetCurrentPositionEx(m_hDC, &position);
-    return position;
-}
-
-bool CDC::Polyline(const POINT* points, int count) {
-    return ::Polyline(m_hDC, points, count);
-}
-
 bool CDC::Polygon(const POINT* points, int count) {
     return ::Polygon(m_hDC, points, count);
 }
 
-bool CDC::PolyPolygon(const POINT* points, const int* counts, int polygons) {
-    return ::PolyPolygon(m_hDC, points, counts, polygons);
-}
-
 bool CDC::Rectangle(int left, int top, int right, int bottom) {
     return ::Rectangle(m_hDC, left, top, right, bottom);
-}
-
-bool CDC::RoundRect(const RECT* rect, POINT corner) {
-    return ::RoundRect(m_hDC, rect->left, rect->top, rect->right, rect->bottom, corner.x, corner.y);
 }
 
 bool CDC::Ellipse(int left, int top, int right, int bottom) {
@@ -259,18 +181,6 @@ bool CDC::Arc(const RECT* rect, POINT start, POINT end) {
 
 bool CDC::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     return ::Arc(m_hDC, x1, y1, x2, y2, x3, y3, x4, y4);
-}
-
-bool CDC::Pie(const RECT* rect, POINT start, POINT end) {
-    return ::Pie(m_hDC, rect->left, rect->top, rect->right, rect->bottom, start.x, start.y, end.x, end.y);
-}
-
-bool CDC::Chord(const RECT* rect, POINT start, POINT end) {
-    return ::Chord(m_hDC, rect->left, rect->top, rect->right, rect->bottom, start.x, start.y, end.x, end.y);
-}
-
-COLORREF CDC::SetPixel(int x, int y, COLORREF colour) {
-    return ::SetPixel(m_hDC, x, y, colour);
 }
 
 COLORREF CDC::GetPixel(int x, int y) const {
@@ -343,14 +253,6 @@ bool CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int sourc
                         sourceHeight, rop);
 }
 
-bool CDC::TextOut(int x, int y, const CString& text) {
-    return TextOut(x, y, text.GetString(), text.GetLength());
-}
-
-bool CDC::TextOut(int x, int y, const wchar_t* text, int count) {
-    return ::TextOutW(m_hDC, x, y, text, count);
-}
-
 bool CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const CString& text, const int* widths) {
     return ::ExtTextOutW(m_hDC, x, y, options, rect, text.GetString(), text.GetLength(), widths);
 }
@@ -391,13 +293,5 @@ CClientDC::CClientDC(CWnd* window) : m_hWnd(handleOf(window)) {
 }
 
 CClientDC::~CClientDC() {
-    ReleaseDC(m_hWnd, Detach());
-}
-
-CWindowDC::CWindowDC(CWnd* window) : m_hWnd(handleOf(window)) {
-    release(GetWindowDC(m_hWnd));
-}
-
-CWindowDC::~CWindowDC() {
     ReleaseDC(m_hWnd, Detach());
 }

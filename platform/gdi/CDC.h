@@ -31,7 +31,6 @@ public:
 
     int SaveDC();
     bool RestoreDC(int saved);
-    CGdiObject* SelectStockObject(int index);
     CPen* SelectObject(CPen* pen);
     CBrush* SelectObject(CBrush* brush);
     CFont* SelectObject(CFont* font);
@@ -40,14 +39,7 @@ public:
     int SelectClipRgn(CRgn* region);
     int IntersectClipRect(int left, int top, int right, int bottom);
     int IntersectClipRect(const RECT* rect);
-    int ExcludeClipRect(const RECT* rect);
     int GetClipBox(RECT* rect) const;
-    CPalette* SelectPalette(CPalette* palette, bool forceBackground);
-    UINT RealizePalette();
-    CFont* GetCurrentFont() const;
-    CPen* GetCurrentPen() const;
-    CBrush* GetCurrentBrush() const;
-    CBitmap* GetCurrentBitmap() const;
 
     COLORREF SetTextColor(COLORREF colour);
     COLORREF GetTextColor() const;
@@ -55,20 +47,14 @@ public:
     COLORREF GetBkColor() const;
     int SetBkMode(int mode);
     int SetROP2(int mode);
-    int SetStretchBltMode(int mode);
-    int SetPolyFillMode(int mode);
-    UINT SetTextAlign(UINT flags);
 
     int SetMapMode(int mode);
-    int GetMapMode() const;
     CPoint SetViewportOrg(int x, int y);
     CPoint SetViewportOrg(POINT p) { return SetViewportOrg(p.x, p.y); }
-    CPoint GetViewportOrg() const;
     CSize SetViewportExt(int cx, int cy);
     CSize SetViewportExt(SIZE s) { return SetViewportExt(s.cx, s.cy); }
     CPoint SetWindowOrg(int x, int y);
     CPoint SetWindowOrg(POINT p) { return SetWindowOrg(p.x, p.y); }
-    CPoint GetWindowOrg() const;
     CSize SetWindowExt(int cx, int cy);
     CSize SetWindowExt(SIZE s) { return SetWindowExt(s.cx, s.cy); }
     void DPtoLP(POINT* points, int count = 1) const;
@@ -81,21 +67,13 @@ public:
     CPoint MoveTo(POINT p) { return MoveTo(p.x, p.y); }
     bool LineTo(int x, int y);
     bool LineTo(POINT p) { return LineTo(p.x, p.y); }
-    CPoint GetCurrentPosition() const;
-    bool Polyline(const POINT* points, int count);
     bool Polygon(const POINT* points, int count);
-    bool PolyPolygon(const POINT* points, const int* counts, int polygons);
     bool Rectangle(int left, int top, int right, int bottom);
     bool Rectangle(const RECT* rect) { return Rectangle(rect->left, rect->top, rect->right, rect->bottom); }
-    bool RoundRect(const RECT* rect, POINT corner);
     bool Ellipse(int left, int top, int right, int bottom);
     bool Ellipse(const RECT* rect) { return Ellipse(rect->left, rect->top, rect->right, rect->bottom); }
     bool Arc(const RECT* rect, POINT start, POINT end);
     bool Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
-    bool Pie(const RECT* rect, POINT start, POINT end);
-    bool Chord(const RECT* rect, POINT start, POINT end);
-    COLORREF SetPixel(int x, int y, COLORREF colour);
-    COLORREF SetPixel(POINT p, COLORREF colour) { return SetPixel(p.x, p.y, colour); }
     COLORREF GetPixel(int x, int y) const;
     COLORREF GetPixel(POINT p) const { return GetPixel(p.x, p.y); }
 
@@ -117,8 +95,6 @@ public:
     bool StretchBlt(int x, int y, int width, int height, CDC* source, int sourceX, int sourceY, int sourceWidth,
                     int sourceHeight, DWORD rop);
 
-    bool TextOut(int x, int y, const CString& text);
-    bool TextOut(int x, int y, const wchar_t* text, int count);
     bool ExtTextOut(int x, int y, UINT options, const RECT* rect, const CString& text, const int* widths = nullptr);
     int DrawText(const CString& text, RECT* rect, UINT format);
     int DrawText(const wchar_t* text, int count, RECT* rect, UINT format);
@@ -147,15 +123,6 @@ class VY_PLATFORM_API CClientDC : public CDC {
 public:
     explicit CClientDC(CWnd* window);
     ~CClientDC() override;
-
-private:
-    HWND m_hWnd;
-};
-
-class VY_PLATFORM_API CWindowDC : public CDC {
-public:
-    explicit CWindowDC(CWnd* window);
-    ~CWindowDC() override;
 
 private:
     HWND m_hWnd;

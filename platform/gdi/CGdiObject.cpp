@@ -52,11 +52,6 @@ UINT CGdiObject::GetObjectType() const {
     return m_hObject ? ::GetObjectType(m_hObject) : 0;
 }
 
-bool CGdiObject::CreateStockObject(int index) {
-    // The system ignores the deletion of a stock object, so owning one does no harm.
-    return Attach(GetStockObject(index));
-}
-
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ handle) {
     return temporaryWrapper<CGdiObject>(handle);
 }
@@ -67,10 +62,6 @@ CPen::CPen(int style, int width, COLORREF colour) {
 
 bool CPen::CreatePen(int style, int width, COLORREF colour) {
     return Attach(::CreatePen(style, width, colour));
-}
-
-bool CPen::CreatePenIndirect(const LOGPEN& pen) {
-    return Attach(::CreatePenIndirect(&pen));
 }
 
 CPen* CPen::FromHandle(HPEN handle) {
@@ -85,16 +76,8 @@ bool CBrush::CreateSolidBrush(COLORREF colour) {
     return Attach(::CreateSolidBrush(colour));
 }
 
-bool CBrush::CreateHatchBrush(int hatch, COLORREF colour) {
-    return Attach(::CreateHatchBrush(hatch, colour));
-}
-
 bool CBrush::CreatePatternBrush(CBitmap* bitmap) {
     return bitmap && Attach(::CreatePatternBrush(*bitmap));
-}
-
-bool CBrush::CreateSysColorBrush(int index) {
-    return Attach(::GetSysColorBrush(index));
 }
 
 CBrush* CBrush::FromHandle(HBRUSH handle) {
@@ -103,21 +86,6 @@ CBrush* CBrush::FromHandle(HBRUSH handle) {
 
 bool CFont::CreateFontIndirect(const LOGFONTW* font) {
     return font && Attach(::CreateFontIndirectW(font));
-}
-
-bool CFont::CreatePointFont(int tenthsOfPoint, const wchar_t* face, CDC* dc) {
-    LOGFONTW font{};
-    font.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(font.lfFaceName, face ? face : L"", LF_FACESIZE);
-    const HDC screen = GetDC(nullptr);
-    const HDC target = dc && dc->m_hDC ? dc->m_hDC : screen;
-    POINT height{0, MulDiv(GetDeviceCaps(target, LOGPIXELSY), tenthsOfPoint, 720)};
-    POINT origin{0, 0};
-    DPtoLP(target, &height, 1);
-    DPtoLP(target, &origin, 1);
-    ReleaseDC(nullptr, screen);
-    font.lfHeight = -std::abs(height.y - origin.y);
-    return CreateFontIndirect(&font);
 }
 
 bool CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
@@ -147,51 +115,16 @@ bool CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
     return dc && Attach(::CreateCompatibleBitmap(dc->m_hDC, width, height));
 }
 
-CSize CBitmap::GetBitmapDimension() const {
-    SIZE size{};
-    if (m_hObject)
-        GetBitmapDimensionEx(*this, &size);
-    return size;
-}
-
 CBitmap* CBitmap::FromHandle(HBITMAP handle) {
     return temporaryWrapper<CBitmap>(handle);
-}
-
-bool CRgn::CreateRectRgn(int left, int top, int right, int bottom) {
-    return Attach(::CreateRectRgn(left, top, right, bottom));
 }
 
 bool CRgn::CreateRectRgnIndirect(const RECT* rect) {
     return rect && Attach(::CreateRectRgnIndirect(rect));
 }
 
-bool CRgn::CreateEllipticRgn(int left, int top, int right, int bottom) {
-    return Attach(::CreateEllipticRgn(left, top, right, bottom));
-}
-
-bool CRgn::CreatePolygonRgn(const POINT* points, int count, int fillMode) {
-    return Attach(::CreatePolygonRgn(points, count, fillMode));
-}
-
-int CRgn::CombineRgn(const CRgn* a, const CRgn* b, int mode) {
-    return m_hObject && a ? ::CombineRgn(*this, *a, b ? HRGN(*b) : nullptr, mode) : ERROR;
-}
-
-bool CRgn::PtInRegion(POINT point) const {
-    return m_hObject && ::PtInRegion(*this, point.x, point.y);
-}
-
 CRgn* CRgn::FromHandle(HRGN handle) {
     return temporaryWrapper<CRgn>(handle);
-}
-
-bool CPalette::CreatePalette(const LOGPALETTE* palette) {
-    return palette && Attach(::CreatePalette(palette));
-}
-
-CPalette* CPalette::FromHandle(HPALETTE handle) {
-    return temporaryWrapper<CPalette>(handle);
 }
 
 namespace {

@@ -22,7 +22,6 @@ public:
     bool DeleteObject();
     int GetObject(int size, void* buffer) const;
     UINT GetObjectType() const;
-    bool CreateStockObject(int index);
 
     /// A wrapper that does not own the handle and lives until the temporary objects are deleted.
     static CGdiObject* FromHandle(HGDIOBJ handle);
@@ -34,7 +33,6 @@ public:
     CPen(int style, int width, COLORREF colour);
     operator HPEN() const noexcept { return static_cast<HPEN>(m_hObject); }
     bool CreatePen(int style, int width, COLORREF colour);
-    bool CreatePenIndirect(const LOGPEN& pen);
     static CPen* FromHandle(HPEN handle);
 };
 
@@ -44,9 +42,7 @@ public:
     explicit CBrush(COLORREF colour);
     operator HBRUSH() const noexcept { return static_cast<HBRUSH>(m_hObject); }
     bool CreateSolidBrush(COLORREF colour);
-    bool CreateHatchBrush(int hatch, COLORREF colour);
     bool CreatePatternBrush(class CBitmap* bitmap);
-    bool CreateSysColorBrush(int index);
     static CBrush* FromHandle(HBRUSH handle);
 };
 
@@ -54,8 +50,6 @@ class VY_PLATFORM_API CFont : public CGdiObject {
 public:
     operator HFONT() const noexcept { return static_cast<HFONT>(m_hObject); }
     bool CreateFontIndirect(const LOGFONTW* font);
-    /// Height in tenths of a point for the screen, or for `dc` when given.
-    bool CreatePointFont(int tenthsOfPoint, const wchar_t* face, class CDC* dc = nullptr);
     bool CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
                     BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
                     BYTE pitchAndFamily, const wchar_t* face);
@@ -72,27 +66,14 @@ public:
     bool CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
     bool CreateCompatibleBitmap(class CDC* dc, int width, int height);
     int GetBitmap(BITMAP* bitmap) const { return GetObject(sizeof *bitmap, bitmap); }
-    CSize GetBitmapDimension() const;
     static CBitmap* FromHandle(HBITMAP handle);
 };
 
 class VY_PLATFORM_API CRgn : public CGdiObject {
 public:
     operator HRGN() const noexcept { return static_cast<HRGN>(m_hObject); }
-    bool CreateRectRgn(int left, int top, int right, int bottom);
     bool CreateRectRgnIndirect(const RECT* rect);
-    bool CreateEllipticRgn(int left, int top, int right, int bottom);
-    bool CreatePolygonRgn(const POINT* points, int count, int fillMode);
-    int CombineRgn(const CRgn* a, const CRgn* b, int mode);
-    bool PtInRegion(POINT point) const;
     static CRgn* FromHandle(HRGN handle);
-};
-
-class VY_PLATFORM_API CPalette : public CGdiObject {
-public:
-    operator HPALETTE() const noexcept { return static_cast<HPALETTE>(m_hObject); }
-    bool CreatePalette(const LOGPALETTE* palette);
-    static CPalette* FromHandle(HPALETTE handle);
 };
 
 /// Deletes the wrappers that `FromHandle` made for handles nobody owned. The message loops call it when idle.

@@ -25,8 +25,6 @@ public:
     /// With DROPEFFECT_SCROLL in the answer the drag over is taken as a scroll and OnDragOver is not asked.
     virtual DROPEFFECT OnDragScroll(CWnd* window, DWORD keyState, CPoint point);
 
-    HWND registeredWindow() const { return m_hWnd; }
-
 private:
     class Target;
     Target* m_target;

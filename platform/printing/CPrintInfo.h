@@ -6,7 +6,6 @@
 struct VY_PLATFORM_API CPrintInfo {
     UINT GetMinPage() const { return m_nMinPage; }
     UINT GetMaxPage() const { return m_nMaxPage; }
-    void SetMinPage(UINT page) { m_nMinPage = page; }
     void SetMaxPage(UINT page) { m_nMaxPage = page; }
 
     UINT m_nMinPage = 1;

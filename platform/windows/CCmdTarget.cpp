@@ -63,18 +63,6 @@ void CCmdUI::SetCheck(int state) {
         m_pOther->SendMessage(BM_SETCHECK, static_cast<WPARAM>(state));
 }
 
-void CCmdUI::SetRadio(bool on) {
-    if (m_pMenu) {
-        MENUITEMINFOW info{};
-        info.cbSize = sizeof info;
-        info.fMask = MIIM_FTYPE;
-        GetMenuItemInfoW(m_pMenu, m_nIndex, TRUE, &info);
-        info.fType = on ? info.fType | MFT_RADIOCHECK : info.fType & ~MFT_RADIOCHECK;
-        SetMenuItemInfoW(m_pMenu, m_nIndex, TRUE, &info);
-    }
-    SetCheck(on ? 1 : 0);
-}
-
 void CCmdUI::SetText(const wchar_t* text) {
     if (m_pMenu) {
         const UINT state = GetMenuState(m_pMenu, m_nIndex, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED | MF_CHECKED);

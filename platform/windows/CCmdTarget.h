@@ -39,7 +39,6 @@ public:
 
     virtual void Enable(bool on = true);
     virtual void SetCheck(int state = 1);
-    virtual void SetRadio(bool on = true);
     virtual void SetText(const wchar_t* text);
     /// Asks the target; true when a handler answered.
     bool DoUpdate(CCmdTarget* target);

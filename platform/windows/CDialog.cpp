@@ -70,22 +70,6 @@ void DDX_Check(CDataExchange* exchange, int id, int& value) {
         SendMessageW(control, BM_SETCHECK, static_cast<WPARAM>(value), 0);
 }
 
-void DDX_CBIndex(CDataExchange* exchange, int id, int& index) {
-    const HWND control = exchange->PrepareCtrl(id);
-    if (exchange->m_bSaveAndValidate)
-        index = static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0));
-    else
-        SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-}
-
-void DDX_LBIndex(CDataExchange* exchange, int id, int& index) {
-    const HWND control = exchange->PrepareCtrl(id);
-    if (exchange->m_bSaveAndValidate)
-        index = static_cast<int>(SendMessageW(control, LB_GETCURSEL, 0, 0));
-    else
-        SendMessageW(control, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-}
-
 // The dialog.
 
 CDialog::CDialog() = default;
@@ -206,34 +190,6 @@ BOOL CDialog::PreTranslateMessage(MSG* message) {
     if (message->hwnd != m_hWnd && !::IsChild(m_hWnd, message->hwnd))
         return FALSE;
     return ::IsDialogMessageW(m_hWnd, message);
-}
-
-void CDialog::NextDlgCtrl() const {
-    if (m_hWnd)
-        ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, 0, 0);
-}
-
-void CDialog::PrevDlgCtrl() const {
-    if (m_hWnd)
-        ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, 1, 0);
-}
-
-void CDialog::GotoDlgCtrl(CWnd* control) {
-    if (m_hWnd && control)
-        ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control->m_hWnd), 1);
-}
-
-void CDialog::SetDefID(UINT id) {
-    SendMessage(DM_SETDEFID, id);
-}
-
-DWORD CDialog::GetDefID() const {
-    return static_cast<DWORD>(SendMessage(DM_GETDEFID));
-}
-
-void CDialog::MapDialogRect(RECT* rect) const {
-    if (m_hWnd)
-        ::MapDialogRect(m_hWnd, rect);
 }
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)

@@ -34,8 +34,6 @@ VY_PLATFORM_API void DDX_Text(CDataExchange* exchange, int id, CString& value);
 /// A text that is no whole number fails the transfer with a message.
 VY_PLATFORM_API void DDX_Text(CDataExchange* exchange, int id, int& value);
 VY_PLATFORM_API void DDX_Check(CDataExchange* exchange, int id, int& value);
-VY_PLATFORM_API void DDX_CBIndex(CDataExchange* exchange, int id, int& index);
-VY_PLATFORM_API void DDX_LBIndex(CDataExchange* exchange, int id, int& index);
 
 class VY_PLATFORM_API CDialog : public CWnd {
     DECLARE_DYNAMIC(CDialog)
@@ -60,13 +58,6 @@ public:
     /// True when the transfer succeeded; from the controls when saving.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
     BOOL PreTranslateMessage(MSG* message) override;
-
-    void NextDlgCtrl() const;
-    void PrevDlgCtrl() const;
-    void GotoDlgCtrl(CWnd* control);
-    void SetDefID(UINT id);
-    DWORD GetDefID() const;
-    void MapDialogRect(RECT* rect) const;
 
     UINT m_nIDHelp = 0;
     const wchar_t* m_lpszTemplateName = nullptr;

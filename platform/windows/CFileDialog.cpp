@@ -88,8 +88,3 @@ CString CFileDialog::GetFileTitle() const {
     const int dot = name.ReverseFind(L'.');
     return dot < 0 ? name : name.Left(dot);
 }
-
-CString CFileDialog::GetFolderPath() const {
-    const CString path = GetPathName();
-    return path.Left(std::max(path.ReverseFind(L'\\'), 0));
-}

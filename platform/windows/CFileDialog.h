@@ -31,7 +31,6 @@ public:
     CString GetFileExt() const;
     /// The chosen file's name without its extension.
     CString GetFileTitle() const;
-    CString GetFolderPath() const;
     /// The filter that was chosen, counted from 1.
     int GetFilterIndex() const { return static_cast<int>(m_ofn.nFilterIndex); }
 
@@ -41,7 +40,6 @@ public:
     void SetInitialFolder(const CString& folder);
     /// The filter shown first, counted from 1.
     void SetFilterIndex(int index) { m_ofn.nFilterIndex = static_cast<DWORD>(index); }
-    bool IsOpenDialog() const { return m_openFileDialog; }
 
     /// The system's description of the dialog. Its texts point into this object; set them with the setters above.
     OPENFILENAMEW m_ofn;

@@ -107,11 +107,6 @@ void CPropertyPage::SetModified(bool changed) {
         ::SendMessageW(sheet, changed ? PSM_CHANGED : PSM_UNCHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
 }
 
-void CPropertyPage::CancelToClose() {
-    if (const HWND sheet = m_hWnd ? ::GetParent(m_hWnd) : nullptr)
-        ::SendMessageW(sheet, PSM_CANCELTOCLOSE, 0, 0);
-}
-
 CPropertySheet* CPropertyPage::sheetOf() const {
     return m_hWnd ? dynamic_cast<CPropertySheet*>(FromHandlePermanent(::GetParent(m_hWnd))) : nullptr;
 }

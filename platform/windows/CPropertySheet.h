@@ -31,7 +31,6 @@ public:
     void OnOK() override;
     void OnCancel() override;
     void SetModified(bool changed = true);
-    void CancelToClose();
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     CPropertySheet* sheetOf() const;
 

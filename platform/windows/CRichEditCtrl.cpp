@@ -35,11 +35,6 @@ DWORD CRichEditCtrl::GetDefaultCharFormat(CHARFORMATW& format) const {
     return static_cast<DWORD>(SendMessage(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format)));
 }
 
-bool CRichEditCtrl::SetDefaultCharFormat(CHARFORMATW& format) {
-    format.cbSize = sizeof format;
-    return SendMessage(EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format)) != 0;
-}
-
 DWORD CRichEditCtrl::GetSelectionCharFormat(CHARFORMATW& format) const {
     format.cbSize = sizeof format;
     return static_cast<DWORD>(SendMessage(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format)));
@@ -48,8 +43,4 @@ DWORD CRichEditCtrl::GetSelectionCharFormat(CHARFORMATW& format) const {
 bool CRichEditCtrl::SetSelectionCharFormat(CHARFORMATW& format) {
     format.cbSize = sizeof format;
     return SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format)) != 0;
-}
-
-long CRichEditCtrl::GetTextLength() const {
-    return static_cast<long>(SendMessage(WM_GETTEXTLENGTH));
 }

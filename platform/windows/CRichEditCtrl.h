@@ -14,8 +14,6 @@ class VY_PLATFORM_API CRichEditCtrl : public CWnd {
     void SetSel(long start, long end);
     void GetSel(long& start, long& end) const;
     DWORD GetDefaultCharFormat(CHARFORMATW& format) const;
-    bool SetDefaultCharFormat(CHARFORMATW& format);
     DWORD GetSelectionCharFormat(CHARFORMATW& format) const;
     bool SetSelectionCharFormat(CHARFORMATW& format);
-    long GetTextLength() const;
 };

@@ -59,8 +59,6 @@ public:
     virtual bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     /// The reflected message entries of the map: true when one consumed the message.
     bool ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
-    /// Offers the message to the child window it concerns, if that one has an object.
-    static bool ReflectLastMsg(HWND child, LRESULT* result);
     /// The window's own procedure, for messages that the map does not handle.
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     /// The message being handled, passed on to the window's own procedure.
@@ -74,7 +72,6 @@ public:
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     bool PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
-    void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, bool deep = true) const;
 
     // Modal loops of this window.
     /// Dispatches messages until `EndModalLoop` or the window's end; answers the result given to `EndModalLoop`.
@@ -88,15 +85,11 @@ public:
     CWnd* GetParent() const;
     CWnd* SetParent(CWnd* parent);
     CWnd* GetOwner() const;
-    CWnd* GetTopLevelParent() const;
     CWnd* GetDlgItem(int id) const;
     HWND GetDlgItemHandle(int id) const;
     int GetDlgCtrlID() const;
-    int SetDlgCtrlID(int id);
     CWnd* GetWindow(UINT relation) const;
-    CWnd* GetNextDlgTabItem(CWnd* control, bool previous = false) const;
     bool IsChild(const CWnd* window) const;
-    CWnd* ChildWindowFromPoint(POINT point) const;
     static CWnd* GetFocus();
     static CWnd* GetActiveWindow();
     static CWnd* GetCapture();
@@ -107,19 +100,14 @@ public:
     bool IsWindow() const;
     bool IsWindowVisible() const;
     bool IsWindowEnabled() const;
-    bool IsIconic() const;
-    bool IsZoomed() const;
     bool ShowWindow(int command);
     bool EnableWindow(bool enable = true);
     CWnd* SetFocus();
     CWnd* SetActiveWindow();
     bool SetForegroundWindow();
-    bool BringWindowToTop();
     CWnd* SetCapture();
     DWORD GetStyle() const;
-    DWORD GetExStyle() const;
     bool ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
-    bool ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
 
     // Texts and fonts.
     void SetWindowText(const wchar_t* text);
@@ -128,7 +116,6 @@ public:
     int GetWindowText(wchar_t* buffer, int size) const;
     int GetWindowTextLength() const;
     void SetDlgItemText(int id, const wchar_t* text);
-    int GetDlgItemText(int id, CString& text) const;
     UINT GetDlgItemInt(int id, BOOL* translated = nullptr, bool isSigned = true) const;
     void SetDlgItemInt(int id, UINT value, bool isSigned = true);
     void CheckDlgButton(int id, UINT state);
@@ -152,12 +139,10 @@ public:
     bool SetWindowPos(HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
     bool GetWindowPlacement(WINDOWPLACEMENT* placement) const;
     bool SetWindowPlacement(const WINDOWPLACEMENT* placement);
-    void CenterWindow(CWnd* alternateOwner = nullptr);
 
     // Painting.
     void Invalidate(bool erase = true);
     void InvalidateRect(const RECT* rect, bool erase = true);
-    void ValidateRect(const RECT* rect);
     void UpdateWindow();
     bool RedrawWindow(const RECT* rect = nullptr, CRgn* region = nullptr,
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
@@ -170,10 +155,8 @@ public:
     int SetScrollPos(int bar, int position, bool redraw = true);
     int GetScrollPos(int bar) const;
     void SetScrollRange(int bar, int minimum, int maximum, bool redraw = true);
-    void GetScrollRange(int bar, int* minimum, int* maximum) const;
     bool SetScrollInfo(int bar, SCROLLINFO* info, bool redraw = true);
     bool GetScrollInfo(int bar, SCROLLINFO* info, UINT mask = SIF_ALL) const;
-    int GetScrollLimit(int bar) const;
     void ShowScrollBar(UINT bar, bool show = true);
 
     // Timers and menus.
@@ -181,10 +164,6 @@ public:
     bool KillTimer(UINT_PTR id);
     CMenu* GetMenu() const;
     bool SetMenu(CMenu* menu);
-    CMenu* GetSystemMenu(bool revert) const;
-    void DrawMenuBar();
-    /// Asks the update handlers of `target` about every child control that has a command id.
-    void UpdateDialogControls(CCmdTarget* target, bool disableIfNoHandler);
 
     // The default handlers; each passes the message being handled to the window's own procedure.
     int OnCreate(CREATESTRUCTW* create);

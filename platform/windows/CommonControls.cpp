@@ -127,10 +127,6 @@ bool CImageList::Draw(CDC* dc, int image, POINT point, UINT style) {
     return m_hImageList && dc && ImageList_Draw(m_hImageList, image, dc->m_hDC, point.x, point.y, style);
 }
 
-HICON CImageList::ExtractIcon(int image) {
-    return m_hImageList ? ImageList_GetIcon(m_hImageList, image, ILD_NORMAL) : nullptr;
-}
-
 // Headers.
 
 int CHeaderCtrl::GetItemCount() const {
@@ -285,14 +281,6 @@ UINT CListCtrl::GetSelectedCount() const {
     return static_cast<UINT>(SendMessage(LVM_GETSELECTEDCOUNT));
 }
 
-int CListCtrl::GetSelectionMark() const {
-    return m_hWnd ? static_cast<int>(SendMessage(LVM_GETSELECTIONMARK)) : -1;
-}
-
-int CListCtrl::SetSelectionMark(int index) {
-    return static_cast<int>(SendMessage(LVM_SETSELECTIONMARK, 0, index));
-}
-
 bool CListCtrl::EnsureVisible(int index, bool partialOk) {
     return SendMessage(LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), partialOk) != 0;
 }
@@ -317,10 +305,6 @@ int CListCtrl::HitTest(CPoint point, UINT* flags) const {
     return index;
 }
 
-int CListCtrl::SubItemHitTest(LVHITTESTINFO* info) const {
-    return m_hWnd ? static_cast<int>(SendMessage(LVM_SUBITEMHITTEST, 0, asLParam(info))) : -1;
-}
-
 DWORD CListCtrl::GetExtendedStyle() const {
     return static_cast<DWORD>(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE));
 }
@@ -343,20 +327,8 @@ int CListCtrl::GetTopIndex() const {
     return static_cast<int>(SendMessage(LVM_GETTOPINDEX));
 }
 
-int CListCtrl::GetCountPerPage() const {
-    return static_cast<int>(SendMessage(LVM_GETCOUNTPERPAGE));
-}
-
-bool CListCtrl::RedrawItems(int first, int last) {
-    return SendMessage(LVM_REDRAWITEMS, static_cast<WPARAM>(first), last) != 0;
-}
-
 bool CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR data) {
     return SendMessage(LVM_SORTITEMS, data, reinterpret_cast<LPARAM>(compare)) != 0;
-}
-
-int CListCtrl::FindItem(LVFINDINFOW* info, int start) const {
-    return m_hWnd ? static_cast<int>(SendMessage(LVM_FINDITEMW, static_cast<WPARAM>(start), asLParam(info))) : -1;
 }
 
 COLORREF CListCtrl::SetTextColor(COLORREF colour) {
@@ -430,10 +402,6 @@ HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM item) const {
 
 HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const {
     return GetNextItem(item, TVGN_NEXT);
-}
-
-HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM item) const {
-    return GetNextItem(item, TVGN_PREVIOUS);
 }
 
 HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const {
@@ -570,10 +538,6 @@ bool CTreeCtrl::EnsureVisible(HTREEITEM item) {
     return SendMessage(TVM_ENSUREVISIBLE, 0, asLParam(item)) != 0;
 }
 
-bool CTreeCtrl::SortChildren(HTREEITEM item) {
-    return SendMessage(TVM_SORTCHILDREN, 0, asLParam(item)) != 0;
-}
-
 CImageList* CTreeCtrl::SetImageList(CImageList* list, int type) {
     return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
         SendMessage(TVM_SETIMAGELIST, static_cast<WPARAM>(type), asLParam(list ? list->m_hImageList : nullptr))));
@@ -600,10 +564,6 @@ COLORREF CTreeCtrl::GetBkColor() const {
     return static_cast<COLORREF>(SendMessage(TVM_GETBKCOLOR));
 }
 
-bool CTreeCtrl::SetInsertMark(HTREEITEM item, bool after) {
-    return SendMessage(TVM_SETINSERTMARK, after, asLParam(item)) != 0;
-}
-
 CImageList* CTreeCtrl::CreateDragImage(HTREEITEM item) {
     const auto list = reinterpret_cast<HIMAGELIST>(SendMessage(TVM_CREATEDRAGIMAGE, 0, asLParam(item)));
     if (!list)
@@ -611,10 +571,6 @@ CImageList* CTreeCtrl::CreateDragImage(HTREEITEM item) {
     auto* const owned = new CImageList;
     owned->Attach(list);
     return owned;
-}
-
-CEdit* CTreeCtrl::EditLabel(HTREEITEM item) {
-    return CEdit::FromHandle(reinterpret_cast<HWND>(SendMessage(TVM_EDITLABELW, 0, asLParam(item))));
 }
 
 // Tabs.
@@ -709,11 +665,6 @@ bool CToolTipCtrl::AddTool(const TTTOOLINFOW* info) {
     return SendMessage(TTM_ADDTOOLW, 0, asLParam(info)) != 0;
 }
 
-void CToolTipCtrl::DelTool(CWnd* control) {
-    TTTOOLINFOW info = toolFor(control);
-    SendMessage(TTM_DELTOOLW, 0, asLParam(&info));
-}
-
 void CToolTipCtrl::UpdateTipText(const wchar_t* text, CWnd* control) {
     TTTOOLINFOW info = toolFor(control);
     info.lpszText = const_cast<wchar_t*>(text ? text : L"");
@@ -733,10 +684,6 @@ CString CToolTipCtrl::GetText(CWnd* control) const {
 void CToolTipCtrl::RelayEvent(MSG* message) {
     if (m_hWnd)
         SendMessage(TTM_RELAYEVENT, 0, asLParam(message));
-}
-
-void CToolTipCtrl::Activate(bool activate) {
-    SendMessage(TTM_ACTIVATE, activate);
 }
 
 int CToolTipCtrl::SetMaxTipWidth(int width) {

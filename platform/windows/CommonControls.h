@@ -34,7 +34,6 @@ public:
     bool GetIconSize(int& cx, int& cy) const;
     COLORREF SetBkColor(COLORREF colour);
     bool Draw(CDC* dc, int image, POINT point, UINT style);
-    HICON ExtractIcon(int image);
 };
 
 class VY_PLATFORM_API CHeaderCtrl : public CWnd {
@@ -70,22 +69,16 @@ class VY_PLATFORM_API CListCtrl : public CWnd {
     bool SetItemState(int index, UINT state, UINT mask);
     int GetNextItem(int index, int flags) const;
     UINT GetSelectedCount() const;
-    int GetSelectionMark() const;
-    int SetSelectionMark(int index);
     bool EnsureVisible(int index, bool partialOk);
     bool GetItemRect(int index, RECT* rect, UINT code) const;
     bool GetSubItemRect(int index, int subItem, int area, RECT* rect) const;
     int HitTest(CPoint point, UINT* flags = nullptr) const;
-    int SubItemHitTest(LVHITTESTINFO* info) const;
     DWORD GetExtendedStyle() const;
     DWORD SetExtendedStyle(DWORD style);
     CImageList* SetImageList(CImageList* list, int type);
     CImageList* GetImageList(int type) const;
     int GetTopIndex() const;
-    int GetCountPerPage() const;
-    bool RedrawItems(int first, int last);
     bool SortItems(PFNLVCOMPARE compare, DWORD_PTR data);
-    int FindItem(LVFINDINFOW* info, int start = -1) const;
     COLORREF SetTextColor(COLORREF colour);
     COLORREF SetTextBkColor(COLORREF colour);
     COLORREF SetBkColor(COLORREF colour);
@@ -106,7 +99,6 @@ class VY_PLATFORM_API CTreeCtrl : public CWnd {
     HTREEITEM GetRootItem() const;
     HTREEITEM GetChildItem(HTREEITEM item) const;
     HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
-    HTREEITEM GetPrevSiblingItem(HTREEITEM item) const;
     HTREEITEM GetParentItem(HTREEITEM item) const;
     HTREEITEM GetNextItem(HTREEITEM item, UINT code) const;
     HTREEITEM GetFirstVisibleItem() const;
@@ -130,17 +122,14 @@ class VY_PLATFORM_API CTreeCtrl : public CWnd {
     bool GetItemRect(HTREEITEM item, RECT* rect, bool textOnly) const;
     HTREEITEM HitTest(CPoint point, UINT* flags = nullptr) const;
     bool EnsureVisible(HTREEITEM item);
-    bool SortChildren(HTREEITEM item);
     CImageList* SetImageList(CImageList* list, int type);
     CImageList* GetImageList(int type) const;
     COLORREF SetTextColor(COLORREF colour);
     COLORREF SetBkColor(COLORREF colour);
     COLORREF GetTextColor() const;
     COLORREF GetBkColor() const;
-    bool SetInsertMark(HTREEITEM item, bool after = true);
     /// The caller owns the image list.
     CImageList* CreateDragImage(HTREEITEM item);
-    CEdit* EditLabel(HTREEITEM item);
 };
 
 class VY_PLATFORM_API CTabCtrl : public CWnd {
@@ -167,11 +156,9 @@ class VY_PLATFORM_API CToolTipCtrl : public CWnd {
     /// A tool for a control of the parent, identified by its window.
     bool AddTool(CWnd* control, const wchar_t* text);
     bool AddTool(const TTTOOLINFOW* info);
-    void DelTool(CWnd* control);
     void UpdateTipText(const wchar_t* text, CWnd* control);
     CString GetText(CWnd* control) const;
     void RelayEvent(MSG* message);
-    void Activate(bool activate);
     int SetMaxTipWidth(int width);
     void SetDelayTime(UINT which, int milliseconds);
     int GetDelayTime(DWORD which) const;

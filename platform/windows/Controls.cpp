@@ -13,7 +13,6 @@ VY_IMPLEMENT_CONTROL(CEdit)
 VY_IMPLEMENT_CONTROL(CStatic)
 VY_IMPLEMENT_CONTROL(CComboBox)
 VY_IMPLEMENT_CONTROL(CListBox)
-VY_IMPLEMENT_CONTROL(CSpinButtonCtrl)
 IMPLEMENT_DYNAMIC(CBitmapButton, CButton)
 
 namespace {
@@ -85,24 +84,8 @@ void CButton::SetState(bool highlight) {
     SendMessage(BM_SETSTATE, highlight);
 }
 
-UINT CButton::GetButtonStyle() const {
-    return GetStyle() & 0xFFFF;
-}
-
-void CButton::SetButtonStyle(UINT style, bool redraw) {
-    SendMessage(BM_SETSTYLE, style, redraw);
-}
-
 HICON CButton::SetIcon(HICON icon) {
     return reinterpret_cast<HICON>(SendMessage(BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon)));
-}
-
-HICON CButton::GetIcon() const {
-    return reinterpret_cast<HICON>(SendMessage(BM_GETIMAGE, IMAGE_ICON));
-}
-
-HBITMAP CButton::SetBitmap(HBITMAP bitmap) {
-    return reinterpret_cast<HBITMAP>(SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
 }
 
 HBITMAP CButton::GetBitmap() const {
@@ -124,12 +107,6 @@ bool CBitmapButton::LoadBitmaps(UINT up, UINT down, UINT focus, UINT disabled) {
     if (disabled)
         m_bitmapDisabled.LoadBitmap(disabled);
     return loaded;
-}
-
-void CBitmapButton::SizeToContent() {
-    BITMAP info{};
-    if (m_bitmap.GetBitmap(&info))
-        SetWindowPos(HWND{}, 0, 0, info.bmWidth, info.bmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CBitmapButton::DrawItem(DRAWITEMSTRUCT* item) {
@@ -169,28 +146,8 @@ void CEdit::GetSel(int& start, int& end) const {
     end = static_cast<int>(last);
 }
 
-void CEdit::ReplaceSel(const wchar_t* text, bool canUndo) {
-    SendMessage(EM_REPLACESEL, canUndo, textArgument(text));
-}
-
 void CEdit::LimitText(int maximum) {
     SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(maximum));
-}
-
-bool CEdit::SetReadOnly(bool readOnly) {
-    return SendMessage(EM_SETREADONLY, readOnly) != 0;
-}
-
-int CEdit::GetLineCount() const {
-    return static_cast<int>(SendMessage(EM_GETLINECOUNT));
-}
-
-bool CEdit::GetModify() const {
-    return SendMessage(EM_GETMODIFY) != 0;
-}
-
-void CEdit::SetModify(bool modified) {
-    SendMessage(EM_SETMODIFY, modified);
 }
 
 // Statics.
@@ -201,14 +158,6 @@ bool CStatic::Create(const wchar_t* text, DWORD style, const RECT& rect, CWnd* p
 
 HICON CStatic::SetIcon(HICON icon) {
     return reinterpret_cast<HICON>(SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(icon)));
-}
-
-HICON CStatic::GetIcon() const {
-    return reinterpret_cast<HICON>(SendMessage(STM_GETICON));
-}
-
-HBITMAP CStatic::SetBitmap(HBITMAP bitmap) {
-    return reinterpret_cast<HBITMAP>(SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap)));
 }
 
 HBITMAP CStatic::GetBitmap() const {
@@ -231,10 +180,6 @@ int CComboBox::AddString(const wchar_t* text) {
 
 int CComboBox::InsertString(int index, const wchar_t* text) {
     return static_cast<int>(SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(index), textArgument(text)));
-}
-
-int CComboBox::DeleteString(UINT index) {
-    return static_cast<int>(SendMessage(CB_DELETESTRING, index));
 }
 
 void CComboBox::ResetContent() {
@@ -262,10 +207,6 @@ CString CComboBox::GetLBText(int index) const {
     return itemText(*this, CB_GETLBTEXTLEN, CB_GETLBTEXT, index);
 }
 
-int CComboBox::GetLBTextLen(int index) const {
-    return static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(index)));
-}
-
 int CComboBox::FindString(int startAfter, const wchar_t* text) const {
     return static_cast<int>(SendMessage(CB_FINDSTRING, static_cast<WPARAM>(startAfter), textArgument(text)));
 }
@@ -274,20 +215,12 @@ int CComboBox::FindStringExact(int startAfter, const wchar_t* text) const {
     return static_cast<int>(SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(startAfter), textArgument(text)));
 }
 
-int CComboBox::SelectString(int startAfter, const wchar_t* text) {
-    return static_cast<int>(SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(startAfter), textArgument(text)));
-}
-
 DWORD_PTR CComboBox::GetItemData(int index) const {
     return static_cast<DWORD_PTR>(SendMessage(CB_GETITEMDATA, static_cast<WPARAM>(index)));
 }
 
 int CComboBox::SetItemData(int index, DWORD_PTR data) {
     return static_cast<int>(SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data)));
-}
-
-void* CComboBox::GetItemDataPtr(int index) const {
-    return reinterpret_cast<void*>(GetItemData(index));
 }
 
 int CComboBox::SetItemDataPtr(int index, void* data) {
@@ -322,10 +255,6 @@ bool CComboBox::LimitText(int maximum) {
     return SendMessage(CB_LIMITTEXT, static_cast<WPARAM>(maximum)) != 0;
 }
 
-bool CComboBox::SetEditSel(int start, int end) {
-    return SendMessage(CB_SETEDITSEL, 0, MAKELPARAM(start, end)) != 0;
-}
-
 bool CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     return ownerDrawMessage(message, lParam, result) || CWnd::OnChildNotify(message, wParam, lParam, result);
 }
@@ -342,10 +271,6 @@ int CListBox::AddString(const wchar_t* text) {
 
 int CListBox::InsertString(int index, const wchar_t* text) {
     return static_cast<int>(SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(index), textArgument(text)));
-}
-
-int CListBox::DeleteString(UINT index) {
-    return static_cast<int>(SendMessage(LB_DELETESTRING, index));
 }
 
 void CListBox::ResetContent() {
@@ -373,10 +298,6 @@ CString CListBox::GetText(int index) const {
     return itemText(*this, LB_GETTEXTLEN, LB_GETTEXT, index);
 }
 
-int CListBox::GetTextLen(int index) const {
-    return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(index)));
-}
-
 int CListBox::FindString(int startAfter, const wchar_t* text) const {
     return static_cast<int>(SendMessage(LB_FINDSTRING, static_cast<WPARAM>(startAfter), textArgument(text)));
 }
@@ -385,20 +306,12 @@ int CListBox::FindStringExact(int startAfter, const wchar_t* text) const {
     return static_cast<int>(SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(startAfter), textArgument(text)));
 }
 
-int CListBox::SelectString(int startAfter, const wchar_t* text) {
-    return static_cast<int>(SendMessage(LB_SELECTSTRING, static_cast<WPARAM>(startAfter), textArgument(text)));
-}
-
 DWORD_PTR CListBox::GetItemData(int index) const {
     return static_cast<DWORD_PTR>(SendMessage(LB_GETITEMDATA, static_cast<WPARAM>(index)));
 }
 
 int CListBox::SetItemData(int index, DWORD_PTR data) {
     return static_cast<int>(SendMessage(LB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data)));
-}
-
-void* CListBox::GetItemDataPtr(int index) const {
-    return reinterpret_cast<void*>(GetItemData(index));
 }
 
 int CListBox::SetItemDataPtr(int index, void* data) {
@@ -411,15 +324,6 @@ int CListBox::GetSel(int index) const {
 
 int CListBox::SetSel(int index, bool select) {
     return static_cast<int>(SendMessage(LB_SETSEL, select, index));
-}
-
-int CListBox::GetSelCount() const {
-    return static_cast<int>(SendMessage(LB_GETSELCOUNT));
-}
-
-int CListBox::GetSelItems(int maximum, int* indexes) const {
-    return static_cast<int>(
-        SendMessage(LB_GETSELITEMS, static_cast<WPARAM>(maximum), reinterpret_cast<LPARAM>(indexes)));
 }
 
 int CListBox::GetTopIndex() const {
@@ -450,56 +354,4 @@ UINT CListBox::ItemFromPoint(CPoint point, BOOL& outside) const {
 
 bool CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     return ownerDrawMessage(message, lParam, result) || CWnd::OnChildNotify(message, wParam, lParam, result);
-}
-
-// Spin buttons.
-
-bool CSpinButtonCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
-    return CWnd::Create(UPDOWN_CLASSW, nullptr, style, rect, parent, id);
-}
-
-void CSpinButtonCtrl::SetRange(short lower, short upper) {
-    SendMessage(UDM_SETRANGE, 0, MAKELPARAM(upper, lower));
-}
-
-void CSpinButtonCtrl::SetRange32(int lower, int upper) {
-    SendMessage(UDM_SETRANGE32, static_cast<WPARAM>(lower), upper);
-}
-
-void CSpinButtonCtrl::GetRange32(int& lower, int& upper) const {
-    lower = upper = 0;
-    SendMessage(UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
-}
-
-int CSpinButtonCtrl::SetPos(int position) {
-    return static_cast<short>(LOWORD(SendMessage(UDM_SETPOS, 0, MAKELPARAM(position, 0))));
-}
-
-int CSpinButtonCtrl::GetPos() const {
-    return static_cast<int>(SendMessage(UDM_GETPOS));
-}
-
-int CSpinButtonCtrl::SetPos32(int position) {
-    return static_cast<int>(SendMessage(UDM_SETPOS32, 0, position));
-}
-
-int CSpinButtonCtrl::GetPos32(BOOL* error) const {
-    return static_cast<int>(SendMessage(UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(error)));
-}
-
-CWnd* CSpinButtonCtrl::SetBuddy(CWnd* buddy) {
-    return CWnd::FromHandle(
-        reinterpret_cast<HWND>(SendMessage(UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy ? buddy->m_hWnd : nullptr))));
-}
-
-CWnd* CSpinButtonCtrl::GetBuddy() const {
-    return CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(UDM_GETBUDDY)));
-}
-
-int CSpinButtonCtrl::SetBase(int base) {
-    return static_cast<int>(SendMessage(UDM_SETBASE, static_cast<WPARAM>(base)));
-}
-
-bool CSpinButtonCtrl::SetAccel(int count, UDACCEL* steps) {
-    return SendMessage(UDM_SETACCEL, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(steps)) != 0;
 }

@@ -31,11 +31,7 @@ class VY_PLATFORM_API CButton : public CWnd, public OwnerDrawnControl {
     void SetCheck(int state);
     UINT GetState() const;
     void SetState(bool highlight);
-    UINT GetButtonStyle() const;
-    void SetButtonStyle(UINT style, bool redraw = true);
     HICON SetIcon(HICON icon);
-    HICON GetIcon() const;
-    HBITMAP SetBitmap(HBITMAP bitmap);
     HBITMAP GetBitmap() const;
     bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };
@@ -46,7 +42,6 @@ class VY_PLATFORM_API CBitmapButton : public CButton {
 public:
     /// Resource ids; 0 leaves a state without its own bitmap. False when the up bitmap is missing.
     bool LoadBitmaps(UINT up, UINT down = 0, UINT focus = 0, UINT disabled = 0);
-    void SizeToContent();
     void DrawItem(DRAWITEMSTRUCT* item) override;
 
     CBitmap m_bitmap, m_bitmapSel, m_bitmapFocus, m_bitmapDisabled;
@@ -57,20 +52,13 @@ class VY_PLATFORM_API CEdit : public CWnd {
     bool Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     void SetSel(int start, int end, bool noScroll = false);
     void GetSel(int& start, int& end) const;
-    void ReplaceSel(const wchar_t* text, bool canUndo = false);
     void LimitText(int maximum = 0);
-    bool SetReadOnly(bool readOnly = true);
-    int GetLineCount() const;
-    bool GetModify() const;
-    void SetModify(bool modified = true);
 };
 
 class VY_PLATFORM_API CStatic : public CWnd, public OwnerDrawnControl {
     VY_CONTROL_CLASS(CStatic)
     bool Create(const wchar_t* text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF);
     HICON SetIcon(HICON icon);
-    HICON GetIcon() const;
-    HBITMAP SetBitmap(HBITMAP bitmap);
     HBITMAP GetBitmap() const;
     bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };
@@ -80,7 +68,6 @@ class VY_PLATFORM_API CComboBox : public CWnd, public OwnerDrawnControl {
     virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     int AddString(const wchar_t* text);
     int InsertString(int index, const wchar_t* text);
-    int DeleteString(UINT index);
     void ResetContent();
     int GetCount() const;
     int GetCurSel() const;
@@ -88,13 +75,10 @@ class VY_PLATFORM_API CComboBox : public CWnd, public OwnerDrawnControl {
     /// The item's text; empty for an index without item.
     int GetLBText(int index, CString& text) const;
     CString GetLBText(int index) const;
-    int GetLBTextLen(int index) const;
     int FindString(int startAfter, const wchar_t* text) const;
     int FindStringExact(int startAfter, const wchar_t* text) const;
-    int SelectString(int startAfter, const wchar_t* text);
     DWORD_PTR GetItemData(int index) const;
     int SetItemData(int index, DWORD_PTR data);
-    void* GetItemDataPtr(int index) const;
     int SetItemDataPtr(int index, void* data);
     int GetDroppedWidth() const;
     int SetDroppedWidth(UINT width);
@@ -103,7 +87,6 @@ class VY_PLATFORM_API CComboBox : public CWnd, public OwnerDrawnControl {
     int GetItemHeight(int index) const;
     int SetItemHeight(int index, UINT height);
     bool LimitText(int maximum);
-    bool SetEditSel(int start, int end);
     bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };
 
@@ -112,25 +95,19 @@ class VY_PLATFORM_API CListBox : public CWnd, public OwnerDrawnControl {
     virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     int AddString(const wchar_t* text);
     int InsertString(int index, const wchar_t* text);
-    int DeleteString(UINT index);
     void ResetContent();
     int GetCount() const;
     int GetCurSel() const;
     int SetCurSel(int index);
     int GetText(int index, CString& text) const;
     CString GetText(int index) const;
-    int GetTextLen(int index) const;
     int FindString(int startAfter, const wchar_t* text) const;
     int FindStringExact(int startAfter, const wchar_t* text) const;
-    int SelectString(int startAfter, const wchar_t* text);
     DWORD_PTR GetItemData(int index) const;
     int SetItemData(int index, DWORD_PTR data);
-    void* GetItemDataPtr(int index) const;
     int SetItemDataPtr(int index, void* data);
     int GetSel(int index) const;
     int SetSel(int index, bool select = true);
-    int GetSelCount() const;
-    int GetSelItems(int maximum, int* indexes) const;
     int GetTopIndex() const;
     int SetTopIndex(int index);
     int GetItemRect(int index, RECT* rect) const;
@@ -139,20 +116,4 @@ class VY_PLATFORM_API CListBox : public CWnd, public OwnerDrawnControl {
     /// The nearest item; `outside` is set when the point lies beyond the items.
     UINT ItemFromPoint(CPoint point, BOOL& outside) const;
     bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
-};
-
-class VY_PLATFORM_API CSpinButtonCtrl : public CWnd {
-    VY_CONTROL_CLASS(CSpinButtonCtrl)
-    bool Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
-    void SetRange(short lower, short upper);
-    void SetRange32(int lower, int upper);
-    void GetRange32(int& lower, int& upper) const;
-    int SetPos(int position);
-    int GetPos() const;
-    int SetPos32(int position);
-    int GetPos32(BOOL* error = nullptr) const;
-    CWnd* SetBuddy(CWnd* buddy);
-    CWnd* GetBuddy() const;
-    int SetBase(int base);
-    bool SetAccel(int count, UDACCEL* steps);
 };

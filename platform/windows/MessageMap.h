@@ -91,36 +91,17 @@ protected:                                                                      
 #define ON_COMMAND(id, member) VY_MESSAGE_ENTRY(WM_COMMAND, 0, id, id, nullptr, (self.*(member))(); return true;)
 #define ON_COMMAND_RANGE(first, last, member)                                                                          \
     VY_MESSAGE_ENTRY(WM_COMMAND, 0, first, last, nullptr, (self.*(member))(VY_LOW(wParam)); return true;)
-/// BOOL member(UINT id); FALSE lets the search go on.
-#define ON_COMMAND_EX(id, member)                                                                                      \
-    VY_MESSAGE_ENTRY(WM_COMMAND, 0, id, id, nullptr, return (self.*(member))(VY_LOW(wParam)) != FALSE;)
 /// void member(CCmdUI*): decides whether a menu entry or a control is enabled, checked or named.
 #define ON_UPDATE_COMMAND_UI(id, member)                                                                               \
     VY_MESSAGE_ENTRY(WM_UPDATE_COMMAND_UI, 0, id, id, nullptr, (self.*(member))(reinterpret_cast<CCmdUI*>(lParam));    \
-                     return true;)
-#define ON_UPDATE_COMMAND_UI_RANGE(first, last, member)                                                                \
-    VY_MESSAGE_ENTRY(WM_UPDATE_COMMAND_UI, 0, first, last, nullptr,                                                    \
-                     (self.*(member))(reinterpret_cast<CCmdUI*>(lParam));                                              \
                      return true;)
 
 // Notifications of controls through WM_COMMAND.
 #define ON_CONTROL(code, id, member)                                                                                   \
     VY_MESSAGE_ENTRY(WM_COMMAND, code, id, id, nullptr, (self.*(member))(); return true;)
-#define ON_CONTROL_RANGE(code, first, last, member)                                                                    \
-    VY_MESSAGE_ENTRY(WM_COMMAND, code, first, last, nullptr, (self.*(member))(VY_LOW(wParam)); return true;)
 #define ON_BN_CLICKED(id, member) ON_CONTROL(BN_CLICKED, id, member)
-#define ON_BN_DOUBLECLICKED(id, member) ON_CONTROL(BN_DOUBLECLICKED, id, member)
-#define ON_EN_CHANGE(id, member) ON_CONTROL(EN_CHANGE, id, member)
-#define ON_EN_UPDATE(id, member) ON_CONTROL(EN_UPDATE, id, member)
-#define ON_EN_SETFOCUS(id, member) ON_CONTROL(EN_SETFOCUS, id, member)
 #define ON_EN_KILLFOCUS(id, member) ON_CONTROL(EN_KILLFOCUS, id, member)
 #define ON_CBN_SELCHANGE(id, member) ON_CONTROL(CBN_SELCHANGE, id, member)
-#define ON_CBN_SELENDOK(id, member) ON_CONTROL(CBN_SELENDOK, id, member)
-#define ON_CBN_DROPDOWN(id, member) ON_CONTROL(CBN_DROPDOWN, id, member)
-#define ON_CBN_CLOSEUP(id, member) ON_CONTROL(CBN_CLOSEUP, id, member)
-#define ON_CBN_EDITCHANGE(id, member) ON_CONTROL(CBN_EDITCHANGE, id, member)
-#define ON_CBN_KILLFOCUS(id, member) ON_CONTROL(CBN_KILLFOCUS, id, member)
-#define ON_CBN_DBLCLK(id, member) ON_CONTROL(CBN_DBLCLK, id, member)
 #define ON_LBN_SELCHANGE(id, member) ON_CONTROL(LBN_SELCHANGE, id, member)
 #define ON_LBN_DBLCLK(id, member) ON_CONTROL(LBN_DBLCLK, id, member)
 
@@ -129,16 +110,6 @@ protected:                                                                      
     VY_MESSAGE_ENTRY(WM_NOTIFY, static_cast<UINT>(code), id, id, nullptr,                                              \
                      (self.*(member))(reinterpret_cast<NMHDR*>(lParam), &call.result);                                 \
                      return true;)
-#define ON_NOTIFY_RANGE(code, first, last, member)                                                                     \
-    VY_MESSAGE_ENTRY(                                                                                                  \
-        WM_NOTIFY, static_cast<UINT>(code), first, last, nullptr,                                                      \
-        (self.*(member))(reinterpret_cast<NMHDR*>(lParam)->idFrom, reinterpret_cast<NMHDR*>(lParam), &call.result);    \
-        return true;)
-/// BOOL member(UINT id, NMHDR*, LRESULT*); FALSE lets the search go on.
-#define ON_NOTIFY_EX(code, id, member)                                                                                 \
-    VY_MESSAGE_ENTRY(WM_NOTIFY, static_cast<UINT>(code), id, id, nullptr,                                              \
-                     return (self.*(member))(static_cast<UINT>(reinterpret_cast<NMHDR*>(lParam)->idFrom),              \
-                                             reinterpret_cast<NMHDR*>(lParam), &call.result) != FALSE;)
 
 // Reflection: the parent offers a control's notification to the control first. A plain entry consumes it; with an
 // _EX entry the control's answer decides: FALSE passes it on to the parent as well.
@@ -150,23 +121,16 @@ protected:                                                                      
     VY_MESSAGE_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, static_cast<UINT>(code), 0, 0, nullptr,                              \
                      (self.*(member))(reinterpret_cast<NMHDR*>(lParam), &call.result);                                 \
                      return true;)
-#define ON_NOTIFY_REFLECT_EX(code, member)                                                                             \
-    VY_MESSAGE_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, static_cast<UINT>(code), 0, 0, nullptr,                              \
-                     return (self.*(member))(reinterpret_cast<NMHDR*>(lParam), &call.result) != FALSE;)
 /// HBRUSH CtlColor(CDC*, UINT control type); a null brush passes the message on to the parent.
 #define ON_WM_CTLCOLOR_REFLECT()                                                                                       \
     VY_PLAIN_ENTRY(WM_REFLECT_BASE + WM_CTLCOLOR_ANY,                                                                  \
                    const HBRUSH brush = self.CtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), call.code);      \
                    call.result = reinterpret_cast<LRESULT>(brush); return brush != nullptr;)
-/// The other reflected messages: LRESULT member(WPARAM, LPARAM).
-#define ON_REFLECTED_MESSAGE(message, member)                                                                          \
-    VY_PLAIN_ENTRY(WM_REFLECT_BASE + (message), call.result = (self.*(member))(wParam, lParam); return true;)
 
 // The window messages, with their parameters taken apart. Each names its handler as the class library does.
 #define ON_WM_CREATE()                                                                                                 \
     VY_PLAIN_ENTRY(WM_CREATE, call.result = self.OnCreate(reinterpret_cast<CREATESTRUCTW*>(lParam)); return true;)
 #define ON_WM_DESTROY() VY_PLAIN_ENTRY(WM_DESTROY, self.OnDestroy(); return true;)
-#define ON_WM_NCDESTROY() VY_PLAIN_ENTRY(WM_NCDESTROY, self.OnNcDestroy(); return true;)
 #define ON_WM_CLOSE() VY_PLAIN_ENTRY(WM_CLOSE, self.OnClose(); return true;)
 #define ON_WM_PAINT() VY_PLAIN_ENTRY(WM_PAINT, self.OnPaint(); return true;)
 #define ON_WM_ERASEBKGND()                                                                                             \
@@ -174,15 +138,8 @@ protected:                                                                      
                    return true;)
 #define ON_WM_SIZE()                                                                                                   \
     VY_PLAIN_ENTRY(WM_SIZE, self.OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)); return true;)
-#define ON_WM_MOVE()                                                                                                   \
-    VY_PLAIN_ENTRY(WM_MOVE, self.OnMove(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));       \
-                   return true;)
 #define ON_WM_GETMINMAXINFO()                                                                                          \
     VY_PLAIN_ENTRY(WM_GETMINMAXINFO, self.OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam)); return true;)
-#define ON_WM_WINDOWPOSCHANGING()                                                                                      \
-    VY_PLAIN_ENTRY(WM_WINDOWPOSCHANGING, self.OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam)); return true;)
-#define ON_WM_WINDOWPOSCHANGED()                                                                                       \
-    VY_PLAIN_ENTRY(WM_WINDOWPOSCHANGED, self.OnWindowPosChanged(reinterpret_cast<WINDOWPOS*>(lParam)); return true;)
 #define ON_WM_TIMER() VY_PLAIN_ENTRY(WM_TIMER, self.OnTimer(static_cast<UINT_PTR>(wParam)); return true;)
 #define VY_MOUSE_ENTRY(message, handler)                                                                               \
     VY_PLAIN_ENTRY(message, self.handler(static_cast<UINT>(wParam), VY_POINT(lParam)); return true;)
@@ -192,9 +149,6 @@ protected:                                                                      
 #define ON_WM_LBUTTONDBLCLK() VY_MOUSE_ENTRY(WM_LBUTTONDBLCLK, OnLButtonDblClk)
 #define ON_WM_RBUTTONDOWN() VY_MOUSE_ENTRY(WM_RBUTTONDOWN, OnRButtonDown)
 #define ON_WM_RBUTTONUP() VY_MOUSE_ENTRY(WM_RBUTTONUP, OnRButtonUp)
-#define ON_WM_RBUTTONDBLCLK() VY_MOUSE_ENTRY(WM_RBUTTONDBLCLK, OnRButtonDblClk)
-#define ON_WM_MBUTTONDOWN() VY_MOUSE_ENTRY(WM_MBUTTONDOWN, OnMButtonDown)
-#define ON_WM_MBUTTONUP() VY_MOUSE_ENTRY(WM_MBUTTONUP, OnMButtonUp)
 #define ON_WM_MOUSEWHEEL()                                                                                             \
     VY_PLAIN_ENTRY(WM_MOUSEWHEEL, call.result = self.OnMouseWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),  \
                                                                   VY_POINT(lParam));                                   \
@@ -205,12 +159,9 @@ protected:                                                                      
 #define ON_WM_KEYUP() VY_KEY_ENTRY(WM_KEYUP, OnKeyUp)
 #define ON_WM_CHAR() VY_KEY_ENTRY(WM_CHAR, OnChar)
 #define ON_WM_SYSKEYDOWN() VY_KEY_ENTRY(WM_SYSKEYDOWN, OnSysKeyDown)
-#define ON_WM_SYSCHAR() VY_KEY_ENTRY(WM_SYSCHAR, OnSysChar)
 #define ON_WM_SETFOCUS() VY_PLAIN_ENTRY(WM_SETFOCUS, self.OnSetFocus(VY_WINDOW(wParam)); return true;)
 #define ON_WM_KILLFOCUS() VY_PLAIN_ENTRY(WM_KILLFOCUS, self.OnKillFocus(VY_WINDOW(wParam)); return true;)
 #define ON_WM_CAPTURECHANGED() VY_PLAIN_ENTRY(WM_CAPTURECHANGED, self.OnCaptureChanged(VY_WINDOW(lParam)); return true;)
-#define ON_WM_CANCELMODE() VY_PLAIN_ENTRY(WM_CANCELMODE, self.OnCancelMode(); return true;)
-#define ON_WM_ENABLE() VY_PLAIN_ENTRY(WM_ENABLE, self.OnEnable(wParam != 0); return true;)
 #define VY_SCROLL_ENTRY(message, handler)                                                                              \
     VY_PLAIN_ENTRY(message, self.handler(VY_LOW(wParam), VY_HIGH(wParam),                                              \
                                          CScrollBar::FromHandle(reinterpret_cast<HWND>(lParam)));                      \
@@ -225,20 +176,9 @@ protected:                                                                      
     VY_PLAIN_ENTRY(WM_SHOWWINDOW, self.OnShowWindow(wParam != 0, static_cast<UINT>(lParam)); return true;)
 #define ON_WM_ACTIVATE()                                                                                               \
     VY_PLAIN_ENTRY(WM_ACTIVATE, self.OnActivate(VY_LOW(wParam), VY_WINDOW(lParam), HIWORD(wParam) != 0); return true;)
-#define ON_WM_MOUSEACTIVATE()                                                                                          \
-    VY_PLAIN_ENTRY(WM_MOUSEACTIVATE,                                                                                   \
-                   call.result = self.OnMouseActivate(VY_WINDOW(wParam), VY_LOW(lParam), VY_HIGH(lParam));             \
-                   return true;)
 #define ON_WM_GETDLGCODE() VY_PLAIN_ENTRY(WM_GETDLGCODE, call.result = self.OnGetDlgCode(); return true;)
 #define ON_WM_SETCURSOR()                                                                                              \
     VY_PLAIN_ENTRY(WM_SETCURSOR, call.result = self.OnSetCursor(VY_WINDOW(wParam), VY_LOW(lParam), VY_HIGH(lParam));   \
-                   return true;)
-#define ON_WM_NCHITTEST() VY_PLAIN_ENTRY(WM_NCHITTEST, call.result = self.OnNcHitTest(VY_POINT(lParam)); return true;)
-#define ON_WM_HELPINFO()                                                                                               \
-    VY_PLAIN_ENTRY(WM_HELP, call.result = self.OnHelpInfo(reinterpret_cast<HELPINFO*>(lParam)); return true;)
-#define ON_WM_SETTINGCHANGE()                                                                                          \
-    VY_PLAIN_ENTRY(WM_SETTINGCHANGE,                                                                                   \
-                   self.OnSettingChange(static_cast<UINT>(wParam), reinterpret_cast<const wchar_t*>(lParam));          \
                    return true;)
 #define ON_WM_SYSCOLORCHANGE() VY_PLAIN_ENTRY(WM_SYSCOLORCHANGE, self.OnSysColorChange(); return true;)
 /// HBRUSH OnCtlColor(CDC*, CWnd* control, UINT control type).
@@ -246,15 +186,4 @@ protected:                                                                      
     VY_PLAIN_ENTRY(WM_CTLCOLOR_ANY,                                                                                    \
                    call.result = reinterpret_cast<LRESULT>(                                                            \
                        self.OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), VY_WINDOW(lParam), call.code)); \
-                   return true;)
-#define ON_WM_DRAWITEM()                                                                                               \
-    VY_PLAIN_ENTRY(WM_DRAWITEM, self.OnDrawItem(static_cast<int>(wParam), reinterpret_cast<DRAWITEMSTRUCT*>(lParam));  \
-                   call.result = TRUE; return true;)
-#define ON_WM_MEASUREITEM()                                                                                            \
-    VY_PLAIN_ENTRY(WM_MEASUREITEM,                                                                                     \
-                   self.OnMeasureItem(static_cast<int>(wParam), reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));         \
-                   call.result = TRUE; return true;)
-#define ON_WM_INITMENUPOPUP()                                                                                          \
-    VY_PLAIN_ENTRY(WM_INITMENUPOPUP, self.OnInitMenuPopup(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)),          \
-                                                          LOWORD(lParam), HIWORD(lParam) != 0);                        \
                    return true;)
