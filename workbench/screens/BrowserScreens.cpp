@@ -13,6 +13,8 @@
 #include "platform/files/CFile.h"
 #include "platform/files/Paths.h"
 #include "resources/LibraryResources.h"
+#include "templates/store/Vy_TreeMenuTransfer.h"
+#include "templates/store/Vy_TreeTemplateEntry.h"
 #include "workbench/SampleData.h"
 #include "workbench/Screens.h"
 #include "workbench/resources/WorkbenchResources.h"
@@ -63,11 +65,34 @@ std::vector<std::unique_ptr<PartRecord>> sampleParts() {
     return parts;
 }
 
+/// Two favourite display settings in the pool of the parts' display, made once, so that the settings dialog has
+/// favourites to offer.
+void addFavouriteSettings(const CString& kind) {
+    const CString folder = L"Parts";
+    VyBrowserDisplayTemplate settings;
+    Vy_TreeTemplateEntry leaf(&settings);
+    Vy_TreeMenuTransfer pool(kind, &leaf);
+    if (pool.getCount() > 0)
+        return;
+    pool.saveCurrentEntryAs(folder, L"By family", true);
+    settings.displayMode = 1;
+    settings.sortMode = SortDecreasing;
+    auto grade = std::make_unique<VyFieldEntry>(L"GRADE", CString());
+    grade->setDescription(L"Steel grade", 1);
+    settings.displayFields().append(std::move(grade));
+    pool.saveCurrentEntryAs(folder, L"By grade, strongest first", true);
+    for (const CString& name : {CString(L"By family"), CString(L"By grade, strongest first")})
+        if (Vy_TreeTemplateEntry* favourite = pool.getTemplate()->getEntry(folder + L"/" + name, true))
+            favourite->setAsFavorite(true);
+    pool.saveBinaryTemplateData();
+}
+
 class PartsDriver : public VyBrowserDisplayDriver {
 public:
     PartsDriver() : m_parts(sampleParts()) {
         setTemplateFileName(L"WorkbenchPartsDisplay", L"WorkbenchPartsFilter");
         setRootText(L"Drawing");
+        addFavouriteSettings(getTemplateFileName());
     }
     void getDisplayOptions(int& sortOptions, int& groupOptions) override {
         sortOptions = 3;
@@ -181,12 +206,15 @@ public:
         switch (LOWORD(wParam)) {
         case ID_BROWSER_SETTINGS:
             m_driver.collectSelection();
-            m_driver.editDisplayOrder();
+            // The dialog writes into the settings as the user goes; after Cancel the page shows the kept ones.
+            if (!m_driver.editDisplayOrder())
+                m_driver.loadSettings();
             break;
         case ID_BROWSER_FILTER:
             m_driver.collectSelection();
             m_driver.editMainDisplayFilter();
             break;
+        case ID_BROWSER_TEMPLATES: m_driver.editDisplayTemplate(); break;
         default: return CXBrowserPage::OnCommand(wParam, lParam);
         }
         m_driver.update();
