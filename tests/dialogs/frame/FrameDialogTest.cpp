@@ -278,8 +278,19 @@ TEST_F(FrameDialog, RollsUpWhenTheMouseLeavesAndBackWhenItReturns) {
     frame.mouseMoved(outside);
     EXPECT_EQ(frame.getRollState(), 1) << "hidden since the mouse was last inside";
 
+    const auto rolloverIcon = [&] {
+        return frame.GetDlgItem(FrameRolloverButton)->SendMessage(BM_GETIMAGE, IMAGE_ICON);
+    };
+    const LRESULT onIcon = rolloverIcon();
     EXPECT_TRUE(frame.rolloverSelected()) << "switched off";
     EXPECT_FALSE(frame.configuration().rollUpMode);
+    EXPECT_FALSE(::KillTimer(frame.m_hWnd, CXFrameExtension::RollUpTimer)) << "the check stopped";
+    const LRESULT offIcon = rolloverIcon();
+    EXPECT_NE(offIcon, onIcon);
+    EXPECT_FALSE(frame.rolloverSelected()) << "switched on";
+    EXPECT_TRUE(frame.configuration().rollUpMode);
+    EXPECT_EQ(rolloverIcon(), onIcon);
+    EXPECT_TRUE(::KillTimer(frame.m_hWnd, CXFrameExtension::RollUpTimer)) << "the check runs again";
 
     _VyGlobal->rollOverDialogs = false;
     PlateFrame withoutHost;

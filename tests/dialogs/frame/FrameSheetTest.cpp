@@ -4,6 +4,7 @@
 #include "base/Library.h"
 #include "dialogs/frame/CXFramePage.h"
 #include "dialogs/frame/CXFrameSheet.h"
+#include "dialogs/frame/WindowConfiguration.h"
 #include "tests/dialogs/frame/PlateFrame.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/Windows.h"
@@ -158,6 +159,15 @@ TEST_F(FrameSheet, PagesChangeTheSheetsLinkAndCancelUndoesOrRestores) {
         EXPECT_EQ(record.undone, c.undone) << c.what;
         EXPECT_EQ(record.templateWrites, c.writes) << c.what;
     }
+}
+
+TEST_F(FrameSheet, AStoredPageThatTheSheetLacksOpensTheFirst) {
+    VyFrameExtensionTemplate stored;
+    stored.extra = 7;
+    ASSERT_TRUE(saveWindowConfiguration(stored, L"Connection"));
+    CXFrameSheet* sheet = openSheet();
+    EXPECT_EQ(sheet->getActivePage(), 0);
+    destroyFrameSheet(sheet);
 }
 
 TEST_F(FrameSheet, AnswersTheHostsKeepFocusQuestion) {
