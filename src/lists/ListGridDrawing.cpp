@@ -38,6 +38,11 @@ void CListGridCtrl::OnCustomDraw(NMHDR* header, LRESULT* result) {
             *result = CDRF_SKIPDEFAULT;
             return;
         }
+        // The system's list view may leave the selected state out of a cell's stage; the row's own state gives it
+        // back, so that a selected row is drawn selected and its focused cell, by the trait, not.
+        if ((stage & CDDS_ITEMPREPAINT) == CDDS_ITEMPREPAINT && IsRowSelected(row) &&
+            (draw->iSubItem == 0 || (GetExtendedStyle() & LVS_EX_FULLROWSELECT)))
+            draw->nmcd.uItemState |= CDIS_SELECTED;
         trait->OnCustomDraw(*this, draw, result);
         OnTraitCustomDraw(trait, draw, result);
         return;

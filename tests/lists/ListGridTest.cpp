@@ -6,6 +6,7 @@
 #include "tests/support/HostTest.h"
 #include "tests/support/Input.h"
 #include "tests/support/RecordingParent.h"
+#include "tests/support/Windows.h"
 
 namespace {
 
@@ -426,4 +427,47 @@ TEST_F(ListGrids, AnImageSetGivenTwiceStaysWithItsTrait) {
     first.SetItemText(4, ShapeColumn, L"T");
     editWithKeys(first, 4, ShapeColumn, {VK_DOWN, VK_RETURN});
     EXPECT_EQ(first.GetItemText(4, ShapeColumn), CString(L"Z")) << "the row's copy still offers the pictures";
+}
+
+TEST_F(ListGrids, TheLinkedListScrollsAlongSideways) {
+    for (CListGridCtrl* list : {&first, &second})
+        list->SetColumnWidth(NameColumn, 900);
+    pumpFor(20);
+    // A click on the right arrow of the scroll bar; the system follows it in a loop of its own until the release.
+    CRect frame;
+    first.GetWindowRect(&frame);
+    const int edge = GetSystemMetrics(SM_CXEDGE);
+    SetCursorPos(frame.right - edge - GetSystemMetrics(SM_CXHSCROLL) / 2,
+                 frame.bottom - edge - GetSystemMetrics(SM_CYHSCROLL) / 2);
+    pumpFor(20);
+    INPUT inputs[2]{};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, inputs, sizeof inputs[0]);
+    pumpFor(50);
+    EXPECT_GT(first.GetScrollPos(SB_HORZ), 0);
+    EXPECT_EQ(second.GetScrollPos(SB_HORZ), first.GetScrollPos(SB_HORZ));
+
+    // Dragging the thumb moves the linked list to the same place.
+    first.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 300));
+    pumpFor(20);
+    EXPECT_EQ(second.GetScrollPos(SB_HORZ), 300);
+}
+
+TEST_F(ListGrids, TheFocusedCellOfASelectedRowIsDrawnUnselected) {
+    first.SetFocus();
+    first.SetItemState(1, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
+    pressKey(VK_RIGHT);
+    ASSERT_EQ(first.GetFocusCell(), NameColumn);
+    first.RedrawWindow();
+    pumpFor(20);
+    // Near the right end of each cell, where no text reaches.
+    auto background = [&](int col) {
+        CRect cell;
+        first.GetCellRect(1, col, LVIR_BOUNDS, cell);
+        return pixelAt(first, cell.right - 4, cell.CenterPoint().y);
+    };
+    EXPECT_EQ(background(KindColumn), GetSysColor(COLOR_HIGHLIGHT)) << "the row is selected";
+    EXPECT_EQ(background(NameColumn), GetSysColor(COLOR_WINDOW)) << "but not its focused cell";
 }
