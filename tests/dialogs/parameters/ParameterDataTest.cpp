@@ -4,6 +4,7 @@
 #include "dialogs/parameters/VyEditParameters.h"
 #include "host/documents/DocumentFileData.h"
 #include "host/services/Texts.h"
+#include "platform/files/CArchive.h"
 #include "tests/dialogs/parameters/ParameterTables.h"
 #include "tests/support/HostTest.h"
 
@@ -100,6 +101,49 @@ TEST_F(ParameterData, TheDrawingIsReadAndWrittenBackWithWhatTheEditorDoesNotShow
     setFromParameterList(own);
     own.clear(true);
     EXPECT_EQ(drawingVariables(), written);
+}
+
+TEST_F(ParameterData, AVariableIsArchivedAfterItsLeafPartWithoutItsChangedFlag) {
+    VyDatabase tables;
+    auto* width = new VyParameterEntry(L"Width", L"Bay/2", true);
+    width->setReferenceCode(0x81020304u);
+    width->setIndex(7);
+    tables.insertLeaf(width, L"Standard");
+    const std::string expected = Bytes()
+                                     .u32(0)
+                                     .i64(0)
+                                     .text(L"")
+                                     .text(L"")
+                                     .u32(0)
+                                     .i32(1)
+                                     .newClass("VyTreeNode", 1)
+                                     .text(L"Standard")
+                                     .i32(1)
+                                     .newClass("VyParameterEntry", 1)
+                                     .u32(7)
+                                     .text(L"Width")
+                                     .text(L"Bay/2")
+                                     .u32(0x81020304u)
+                                     .str();
+    CMemFile file;
+    {
+        CArchive archive(&file, CArchive::store);
+        tables.Serialize(archive);
+        archive.Close();
+    }
+    ASSERT_EQ(std::string(file.bytes().begin(), file.bytes().end()), expected);
+
+    VyDatabase loaded;
+    CMemFile input({expected.begin(), expected.end()});
+    CArchive archive(&input, CArchive::load);
+    loaded.Serialize(archive);
+    const auto* entry = VyParameterEntry::cast(loaded.getFirstLeaf(L"Standard"));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->getKey(), L"Width");
+    EXPECT_EQ(entry->getData(), L"Bay/2");
+    EXPECT_EQ(entry->getReferenceCode(), 0x81020304u);
+    EXPECT_EQ(entry->getIndex(), 7u);
+    EXPECT_FALSE(entry->isChanged());
 }
 
 TEST_F(ParameterData, TheLastVariableTakesItsTableWithIt) {
