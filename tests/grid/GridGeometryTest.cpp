@@ -54,6 +54,12 @@ TEST_F(GeometryTest, ScrollBarsFollowTheContent) {
     EXPECT_FALSE(grid.GetCellRect(1, 1, &rect)) << "scrolled out above";
     SendMessageW(grid.GetSafeHwnd(), WM_VSCROLL, SB_LINEDOWN, 0);
     EXPECT_EQ(grid.GetScrollPos32(SB_VERT), 50);
+
+    grid.SetScrollPos32(SB_VERT, 0);
+    grid.SetRowHeight(1, 0);
+    grid.SetRowHeight(2, 35);
+    SendMessageW(grid.GetSafeHwnd(), WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(grid.GetScrollPos32(SB_VERT), 35) << "over a hidden row by the next shown row's height";
 }
 
 TEST_F(GeometryTest, EnsureVisibleEndsWhenScrollingNoLongerMoves) {

@@ -1,6 +1,7 @@
-// Sizing rows and columns with the mouse, the wheel and the right button.
+// Sizing rows and columns with the mouse, the wheel, the right button, scrolling along a selection, and paging keys.
 
 #include "tests/grid/GridFixture.h"
+#include "tests/support/Input.h"
 
 namespace {
 
@@ -140,4 +141,28 @@ TEST_F(MouseTest, PageHomeAndEndKeysMoveTheFocusAndTheView) {
 
     grid.SetColumnWidth(5, 0);
     EXPECT_EQ(press(VK_END), CCellID(1, 4)) << "past the hidden last column";
+}
+
+TEST_F(MouseTest, HoldingTheButtonBelowTheWindowScrollsTheSelectionAlong) {
+    const ParkedCursor parked;
+    const CPoint press = centreOf(2, 2);
+    send(WM_LBUTTONDOWN, press, MK_LBUTTON);
+    ASSERT_EQ(grid.GetMouseMode(), MOUSE_SELECT_CELLS);
+    CRect client;
+    grid.GetClientRect(&client);
+    POINT below{press.x, client.bottom + 10};
+    grid.ClientToScreen(&below);
+    SetCursorPos(below.x, below.y);
+    for (int tick = 0; tick < 30; ++tick)
+        SendMessageW(grid.GetSafeHwnd(), WM_TIMER, 513, 0);
+    EXPECT_EQ(grid.GetFocusCell(), CCellID(32, 2)) << "one row a tick";
+    EXPECT_TRUE(grid.IsCellVisible(32, 2));
+    EXPECT_GT(grid.GetTopleftNonFixedCell(TRUE).row, 1) << "the view followed";
+    const CCellRange selected = grid.GetSelectedCellRange();
+    EXPECT_EQ(selected.GetMinRow(), 2);
+    EXPECT_GE(selected.GetMaxRow(), 32) << "down to the row at the window's lower edge";
+    EXPECT_EQ(selected.GetMinCol(), 2);
+    EXPECT_EQ(selected.GetMaxCol(), 2);
+    send(WM_LBUTTONUP, press);
+    EXPECT_EQ(grid.GetMouseMode(), MOUSE_NOTHING);
 }

@@ -72,3 +72,36 @@ TEST_F(GridTest, ClicksOnTheTitleTipReachTheCellBelow) {
     clickAt(grid.GetSafeHwnd(), point); // soon after the first: the grid is told of a double click
     EXPECT_EQ(owner.only({GVN_DBLCLICK}), (std::vector<Notice>{{GVN_DBLCLICK, 2, 1}}));
 }
+
+TEST_F(GridTest, LeavingTheCellPassesTheMoveToTheWindowBelow) {
+    const ParkedCursor parked;
+    grid.SetRowCount(3);
+    grid.SetColumnCount(3);
+    grid.SetColumnWidth(-1, 30);
+    grid.SetItemText(1, 1, L"a text much wider than its cell");
+    grid.SetItemText(2, 2, L"another text much wider than its cell");
+    owner.SetForegroundWindow();
+    grid.SetFocus();
+    const CPoint first = centreOf(1, 1);
+    SendMessageW(grid.GetSafeHwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(first.x, first.y));
+    HWND tip = FindWindowW(L"ZTitleTip", nullptr);
+    ASSERT_TRUE(tip && IsWindowVisible(tip));
+    CRect shown, cell;
+    GetWindowRect(tip, &shown);
+    grid.GetCellRect(1, 1, &cell);
+    grid.ClientToScreen(&cell);
+    EXPECT_EQ(shown.left, cell.left) << "over the text's own place";
+
+    // The real pointer goes to another cell: the tip, which holds the mouse, hides and hands the move to the grid,
+    // which shows the tip of that cell.
+    POINT second = centreOf(2, 2);
+    grid.ClientToScreen(&second);
+    SetCursorPos(second.x, second.y);
+    pumpFor(50);
+    ASSERT_TRUE(IsWindowVisible(tip));
+    GetWindowRect(tip, &shown);
+    grid.GetCellRect(2, 2, &cell);
+    grid.ClientToScreen(&cell);
+    EXPECT_EQ(shown.left, cell.left);
+    EXPECT_EQ(shown.top, cell.top);
+}
