@@ -71,23 +71,13 @@ void collectTexts(HWND tree, HTREEITEM parent, std::vector<CString>& texts) {
     }
 }
 
-std::vector<CString> comboTexts(HWND combo) {
+/// The texts of a list box's or a combo box's items, by the messages of its kind.
+std::vector<CString> itemTexts(HWND control, UINT countMessage, UINT textMessage) {
     std::vector<CString> texts;
-    const auto count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
+    const auto count = static_cast<int>(SendMessageW(control, countMessage, 0, 0));
     for (int i = 0; i < count; ++i) {
         wchar_t text[200] = {};
-        SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-        texts.emplace_back(text);
-    }
-    return texts;
-}
-
-std::vector<CString> listTexts(HWND list) {
-    std::vector<CString> texts;
-    const auto count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        wchar_t text[200] = {};
-        SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        SendMessageW(control, textMessage, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
         texts.emplace_back(text);
     }
     return texts;
@@ -183,7 +173,7 @@ const std::vector<CString> Grades = {L"S235", L"S275", L"S355"};
 const std::vector<CString> S235Parts = {L"HEA 160 x 4500", L"HEA 200 x 7750", L"HEB 200 x 6000",
                                         L"HEB 300 x 9250", L"IPE 200 x 3000", L"IPE 240 x 6250"};
 const CString ByFamily = L"Parts/By family";
-const CString ByGrade = L"Parts/By grade, strongest first";
+const CString ByGrade = L"Parts/By grade";
 
 } // namespace
 
@@ -198,11 +188,12 @@ TEST_F(WorkbenchRoad, TheDisplaySettingsOfABrowserPageAreEditedAndKept) {
         EXPECT_EQ(textOf(settings), L"Settings for Display");
         const HWND favourites = GetDlgItem(settings, FrameFavoritesCombo);
         ASSERT_TRUE(favourites && IsWindowVisible(favourites)) << "the favourites row is missing";
-        EXPECT_EQ(comboTexts(favourites),
+        EXPECT_EQ(itemTexts(favourites, CB_GETCOUNT, CB_GETLBTEXT),
                   (std::vector<CString>{resourceFileDllString(TextId::NoFavorite), ByFamily, ByGrade}));
         chooseWithKeys(settings, FrameFavoritesCombo, ByGrade);
         EXPECT_EQ(selectionOf(settings, IDC_DISPLAY_MODE), 1) << "the favourite's user-defined display";
-        EXPECT_EQ(listTexts(GetDlgItem(settings, IDC_DISPLAY_SELECTED)), std::vector<CString>{L"Steel grade"});
+        EXPECT_EQ(itemTexts(GetDlgItem(settings, IDC_DISPLAY_SELECTED), LB_GETCOUNT, LB_GETTEXT),
+                  std::vector<CString>{L"Steel grade"});
         EXPECT_EQ(selectionOf(settings, IDC_DISPLAY_SORT), SortDecreasing);
         chooseWithKeys(settings, IDC_DISPLAY_SORT, resourceFileDllString(TextId::SortModeIncreasing));
         clickControl(settings, IDC_DISPLAY_NO_EMPTY);
@@ -243,7 +234,7 @@ TEST_F(WorkbenchRoad, TheDisplaySettingsOfABrowserPageAreEditedAndKept) {
         const HWND templates = GetDlgItem(manager, CTreeMenuTransfer::TreeId);
         std::vector<CString> texts;
         collectTexts(templates, nullptr, texts);
-        for (const CString& name : {CString(L"By family"), CString(L"By grade, strongest first")})
+        for (const CString& name : {CString(L"By family"), CString(L"By grade")})
             EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end()) << name;
         SetFocus(templates);
         pressKey(VK_ESCAPE);

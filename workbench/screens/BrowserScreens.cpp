@@ -80,8 +80,8 @@ void addFavouriteSettings(const CString& kind) {
     auto grade = std::make_unique<VyFieldEntry>(L"GRADE", CString());
     grade->setDescription(L"Steel grade", 1);
     settings.displayFields().append(std::move(grade));
-    pool.saveCurrentEntryAs(folder, L"By grade, strongest first", true);
-    for (const CString& name : {CString(L"By family"), CString(L"By grade, strongest first")})
+    pool.saveCurrentEntryAs(folder, L"By grade", true);
+    for (const CString& name : {CString(L"By family"), CString(L"By grade")})
         if (Vy_TreeTemplateEntry* favourite = pool.getTemplate()->getEntry(folder + L"/" + name, true))
             favourite->setAsFavorite(true);
     pool.saveBinaryTemplateData();
