@@ -38,6 +38,9 @@ private:
     bool m_firstActivation = true;
 };
 
+/// The command id of a sheet's Apply button; its other buttons are IDOK, IDCANCEL and IDHELP.
+inline constexpr int ID_APPLY_NOW = 0x3021;
+
 class VY_PLATFORM_API CPropertySheet : public CWnd {
     DECLARE_DYNAMIC(CPropertySheet)
 public:

@@ -52,7 +52,7 @@ void CDatabaseFilter::changeDataSource(VyDatabaseFilter* source) {
     m_field = nullptr;
 }
 
-// ---- the frame's questions
+// The frame's questions.
 
 void CDatabaseFilter::frameButtons(bool& ok, bool& cancel, bool& help, bool& templates, bool& clone, bool& rollover,
                                    bool& update, bool& factory) {
@@ -85,7 +85,7 @@ void CDatabaseFilter::closeDialog(bool ok) {
     modalExit(ok);
 }
 
-// ---- the controls
+// The controls.
 
 void CDatabaseFilter::initDialog() {
     const VyResourceTool resources(CommonBaseResources);
@@ -128,7 +128,7 @@ void CDatabaseFilter::updateDialog() {
     setStaticText(IDC_FILTER_DESCRIPTION, description);
 }
 
-// ---- the handlers
+// The handlers.
 
 void CDatabaseFilter::OnSelchangeDatabaseFilterList() {
     const CString label = getListSelectionString(IDC_FILTER_FIELDS);

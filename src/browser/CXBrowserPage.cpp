@@ -55,7 +55,7 @@ CXBrowserPage::~CXBrowserPage() {
         DestroyIcon(m_tabIcon);
 }
 
-// ---- owner hooks: the defaults do nothing or allow
+// Owner hooks: the defaults do nothing or allow.
 
 void CXBrowserPage::linkToSubTree(int treeId) {
     m_subTreeId = treeId;
@@ -97,7 +97,7 @@ CXDialog* CXBrowserPage::newBrowserTools() {
     return nullptr;
 }
 
-// ---- the page protocol
+// The page protocol.
 
 void CXBrowserPage::initDialog() {}
 void CXBrowserPage::getDialog() {}
@@ -136,7 +136,7 @@ void CXBrowserPage::postSetActive() {
         sheet->resizeControls(this);
 }
 
-// ---- trees
+// Trees.
 
 void CXBrowserPage::linkToMainTree(int treeId, int menuId) {
     m_mainTreeId = treeId;
@@ -204,7 +204,7 @@ bool CXBrowserPage::getDropItemData(HTREEITEM item, UINT_PTR& data) {
     return data != 0 || item == root;
 }
 
-// ---- selection and notifications
+// Selection and notifications.
 
 bool CXBrowserPage::selectItem(int tree, HTREEITEM item) {
     if (tree == SubTree) {
@@ -262,7 +262,7 @@ LRESULT CXBrowserPage::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return CXPropertyPage::DefWindowProc(message, wParam, lParam);
 }
 
-// ---- dragging
+// Dragging.
 
 void CXBrowserPage::beginDrag(int tree, const NMTREEVIEWW& notification) {
     m_dragging = true;
@@ -398,7 +398,7 @@ void CXBrowserPage::addOutsideDropTarget(int id, int controlId) {
     addDropTarget(id, OutsideTarget, nullptr, controlId, CRect());
 }
 
-// ---- context menu and tools
+// Context menu and tools.
 
 void CXBrowserPage::OnContextMenu(CWnd*, CPoint point) {
     if (!m_contextMenu.GetSafeHmenu())

@@ -8,7 +8,7 @@ IMPLEMENT_DYNAMIC(CXTabBrowserBar, CXDockBar)
 namespace {
 
 // The buttons of a sheet, which a sheet inside a bar has no use for.
-constexpr int SheetButtons[] = {IDOK, IDCANCEL, 0x3021 /* Apply */, IDHELP};
+constexpr int SheetButtons[] = {IDOK, IDCANCEL, ID_APPLY_NOW, IDHELP};
 
 } // namespace
 

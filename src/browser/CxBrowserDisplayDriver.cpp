@@ -128,7 +128,7 @@ CxBrowserDisplayDriver::CxBrowserDisplayDriver(VyBrowserDisplayDriver* driver)
 
 CxBrowserDisplayDriver::~CxBrowserDisplayDriver() = default;
 
-// ---- the frame's questions
+// The frame's questions.
 
 void CxBrowserDisplayDriver::frameButtons(bool& ok, bool& cancel, bool& help, bool& templates, bool& clone,
                                           bool& rollover, bool& update, bool& factory) {
@@ -163,7 +163,7 @@ void CxBrowserDisplayDriver::closeDialog(bool ok) {
     modalExit(ok);
 }
 
-// ---- the controls
+// The controls.
 
 void CxBrowserDisplayDriver::fillPictureCombo(PictureCombo& box, const std::vector<CString>& texts) {
     if (!box.combo.m_hWnd)
@@ -289,7 +289,7 @@ void CxBrowserDisplayDriver::refresh() {
     updateDialog();
 }
 
-// ---- the handlers
+// The handlers.
 
 void CxBrowserDisplayDriver::OnSelchangeAvailable() {
     if (const CString label = getListSelectionString(IDC_DISPLAY_AVAILABLE); !label.IsEmpty())

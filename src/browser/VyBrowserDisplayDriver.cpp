@@ -45,7 +45,7 @@ VyBrowserDisplayDriver::~VyBrowserDisplayDriver() {
     m_offered.clear(true);
 }
 
-// ---- the application's slots, with the base's answers
+// The application's slots, with the base's answers.
 
 bool VyBrowserDisplayDriver::getStandardFilter(int index, CString& name) {
     if (index != 0) {
@@ -115,7 +115,7 @@ VyListElement* VyBrowserDisplayDriver::findDisplayDataFrom(VyListElement*, VyTre
     return nullptr;
 }
 
-// ---- set-up
+// Set-up.
 
 void VyBrowserDisplayDriver::setTemplateFileName(const CString& displayKind, const CString& filterKind) {
     m_kind = displayKind;
@@ -182,7 +182,7 @@ void VyBrowserDisplayDriver::update() {
     m_equal->clear();
 }
 
-// ---- fields
+// Fields.
 
 VyList* VyBrowserDisplayDriver::getFieldList(VyFieldSelection selection) {
     if (selection == OfferedFields)
@@ -235,7 +235,7 @@ VyListElement* VyBrowserDisplayDriver::getDisplayDataFrom(VyListElement* element
     return nullptr;
 }
 
-// ---- equal data
+// Equal data.
 
 VyEqualEntry* VyBrowserDisplayDriver::addEqualData(VyTreeLeaf* record, const CString& key, const CString& node,
                                                    const CString& name) {
@@ -284,7 +284,7 @@ void VyBrowserDisplayDriver::deleteEqualData(VyEqualEntry*& entry, bool prune) {
     }
 }
 
-// ---- settings
+// Settings.
 
 void VyBrowserDisplayDriver::loadSettings() {
     DisplayTransfer(m_template, m_kind)->load(true);

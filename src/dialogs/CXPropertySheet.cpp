@@ -8,7 +8,6 @@ IMPLEMENT_DYNAMIC(CXPropertySheet, CPropertySheet)
 
 namespace {
 
-constexpr int ApplyButtonId = 0x3021;
 constexpr int HelpButtonId = 9;
 constexpr DWORD ModalExtraStyle = 1;
 constexpr int TabMargin = 3;
@@ -56,7 +55,7 @@ BOOL CXPropertySheet::OnInitDialog() {
     if (m_modal) {
         // A modal sheet shows only its pages; it ends through the protocol.
         ModifyStyle(WS_THICKFRAME, ModalExtraStyle);
-        for (const int id : {IDOK, IDCANCEL, ApplyButtonId, HelpButtonId}) {
+        for (const int id : {IDOK, IDCANCEL, ID_APPLY_NOW, HelpButtonId}) {
             if (const HWND button = GetDlgItemHandle(id))
                 ::DestroyWindow(button);
         }

@@ -51,7 +51,7 @@ const Class* sameClass(const VyCondition* source) {
 
 } // namespace
 
-// ---- VyCondition
+// VyCondition.
 
 VyCondition::VyCondition() = default;
 VyCondition::VyCondition(VyDatabaseFilter* control) : m_control(control) {}
@@ -112,7 +112,7 @@ std::unique_ptr<VyCondition> copyCondition(const VyCondition* source) {
     return copy;
 }
 
-// ---- VyLogicalCondition
+// VyLogicalCondition.
 
 VyLogicalCondition::VyLogicalCondition() = default;
 
@@ -223,7 +223,7 @@ VyCondition* VyLogicalCondition::getFirstCondition() const {
     return VyCondition::cast(m_conditions.getFirstElement());
 }
 
-// ---- VyStringCondition
+// VyStringCondition.
 
 VyStringCondition::VyStringCondition() = default;
 
@@ -276,7 +276,7 @@ void VyStringCondition::Serialize(CArchive& archive) {
     archive.exchange(m_field, m_value, m_comparison);
 }
 
-// ---- VyNumberCondition
+// VyNumberCondition.
 
 VyNumberCondition::VyNumberCondition() = default;
 
@@ -313,7 +313,7 @@ void VyNumberCondition::Serialize(CArchive& archive) {
     archive.exchange(m_field, m_value, m_comparison);
 }
 
-// ---- VyCodeCondition
+// VyCodeCondition.
 
 VyCodeCondition::VyCodeCondition() = default;
 
@@ -351,7 +351,7 @@ void VyCodeCondition::Serialize(CArchive& archive) {
     archive.exchange(m_field, m_code, m_comparison, m_extra);
 }
 
-// ---- VyValueCondition
+// VyValueCondition.
 
 VyValueCondition::VyValueCondition() = default;
 

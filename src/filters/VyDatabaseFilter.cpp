@@ -47,7 +47,7 @@ VyDatabaseFilter::~VyDatabaseFilter() {
     m_cache.clear();
 }
 
-// ---- the tree
+// The tree.
 
 void VyDatabaseFilter::addCondition(VyFieldEntry* field, const CString& value) {
     if (!field || value.IsEmpty())
@@ -138,7 +138,7 @@ bool VyDatabaseFilter::getResult() const {
     return !m_root || m_root->getResult();
 }
 
-// ---- record data
+// Record data.
 
 void VyDatabaseFilter::resetData() {
     m_record.clear();
@@ -283,7 +283,7 @@ int VyDatabaseFilter::numberFrom(const CString& text) const {
     return prefix == L"-" && number > 0 ? -number : number;
 }
 
-// ---- selection data
+// Selection data.
 
 CString VyDatabaseFilter::collectedText(const VyFieldEntry* field) const {
     CString text = field->getData();
@@ -387,7 +387,7 @@ void VyDatabaseFilter::deactivateFieldDataCacheForAdding() {
     m_cache.clear();
 }
 
-// ---- templates
+// Templates.
 
 bool VyDatabaseFilter::setTemplate(const CString& name) {
     resetFilter();
