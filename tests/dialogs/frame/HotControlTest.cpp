@@ -72,6 +72,11 @@ TEST_F(HotControls, PicksAndTheCalculatorAnswerIntoTheControl) {
     setExecuteCalculatorCallback(calculator);
     frame.setText(IDC_THICKNESS, L"12.5");
     EXPECT_EQ(request(frame, IDC_THICKNESS, HotCalculator), 1);
+    asked = {};
+    EXPECT_EQ(request(frame, 4711, HotCalculator), 0) << "no such control";
+    EXPECT_EQ(asked.value, 0) << "the calculator is not asked";
+    frame.setText(IDC_THICKNESS, L"12.5");
+    EXPECT_EQ(request(frame, IDC_THICKNESS, HotCalculator), 1);
     setExecuteCalculatorCallback(nullptr);
     CRect rect;
     frame.GetDlgItem(IDC_THICKNESS)->GetWindowRect(rect);
