@@ -86,7 +86,7 @@ void VyBrowserDisplayTemplate::Serialize(CArchive& archive) {
 
 void VyBrowserDisplayTemplate::copyFrom(const Vy_TemplateEntry* other) {
     Vy_TemplateEntry::copyFrom(other);
-    const auto* source = dynamic_cast<const VyBrowserDisplayTemplate*>(other);
+    const VyBrowserDisplayTemplate* source = cast_c(other);
     if (!source || source == this)
         return;
     displayMode = source->displayMode;
@@ -106,7 +106,7 @@ void VyBrowserDisplayTemplate::copyFrom(const Vy_TemplateEntry* other) {
 }
 
 bool VyBrowserDisplayTemplate::isEqualTo(const Vy_TemplateEntry* other) const {
-    const auto* o = dynamic_cast<const VyBrowserDisplayTemplate*>(other);
+    const VyBrowserDisplayTemplate* o = cast_c(other);
     if (!o || !Vy_TemplateEntry::isEqualTo(other))
         return false;
     if (displayMode != o->displayMode || standardFilter != o->standardFilter || mainFilterOn != o->mainFilterOn ||

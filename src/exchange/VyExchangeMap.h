@@ -5,14 +5,12 @@
 #include "exchange/VyExchangeMapEntry.h"
 #include "exchange/VyNameTable.h"
 #include "platform/core/Collections.h"
+#include "templates/store/VyDataType.h"
 
 #include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-/// The three forms in which an exchange map is stored.
-enum VyFileType : int { ExchangeArchiveFile = 1, ExchangeDBaseFile = 2, ExchangeXmlFile = 4 };
 
 /// What kind of name a lookup translates. Misses of section names of kind 0 may be collected rather than asked for;
 /// kind 3 names are asked for with the section dialog and never remembered.

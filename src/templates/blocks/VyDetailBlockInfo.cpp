@@ -5,7 +5,7 @@
 
 using RizuriDA::DocumentFileData;
 
-IMPLEMENT_SERIAL(VyDetailBlockInfo, VyBinaryFile, VERSIONABLE_SCHEMA | 1)
+IMPLEMENT_DYNCREATE(VyDetailBlockInfo, VyBinaryFile)
 
 namespace {
 

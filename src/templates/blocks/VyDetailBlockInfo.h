@@ -12,7 +12,7 @@ class SettingsFields;
 /// documents with their sections, a path in the managed document store and free named fields. It is a file of its
 /// own, read and written through `VyBinaryFile`, and reads every older version of its record.
 class VY_API VyDetailBlockInfo : public VyBinaryFile, public RizuriDA::VyListElement {
-    DECLARE_SERIAL(VyDetailBlockInfo)
+    DECLARE_DYNCREATE(VyDetailBlockInfo)
     VY_ELEMENT_CLASS(VyDetailBlockInfo)
 
     enum : int { RecordVersion = 25, Documents = 3 };

@@ -7,8 +7,12 @@ enum VyDataType : int {
     DrawingTemplates = 3, ///< The template records of the working drawing.
 };
 
-/// The form of a template file.
+/// The form of a file of templates or of an exchange map. The exchange map has names of its own for the same kinds.
 enum VyFileType : int {
-    TemplateArchive = 1, ///< ".tpl"
+    TemplateArchive = 1, ///< An archive: ".tpl" of templates, ".exm" of an exchange map.
     RecordTable = 2,     ///< ".dbf"
+    XmlDocument = 4,     ///< ".xml", only of an exchange map.
+    ExchangeArchiveFile = TemplateArchive,
+    ExchangeDBaseFile = RecordTable,
+    ExchangeXmlFile = XmlDocument,
 };
