@@ -225,3 +225,43 @@ TEST_F(ClipboardTest, ClickingAHeadingSortsItsColumnOneWayThenTheOther) {
     EXPECT_EQ(grid.GetSortColumn(), 3) << "another column starts ascending";
     EXPECT_TRUE(grid.GetSortAscending());
 }
+
+TEST_F(ClipboardTest, KeysCopyPasteSelectAllAndDelete) {
+    grid.SetItemText(1, 1, L"a");
+    grid.SetItemText(1, 2, L"b");
+    grid.SetFocus();
+    grid.SetSelectedRange(1, 1, 1, 2);
+    const auto withControl = [&](UINT virtualKey) {
+        holdKeys(true, false);
+        key(grid.GetSafeHwnd(), virtualKey);
+        holdKeys(false, false);
+    };
+    grid.SetFocusCell(1, 1);
+    withControl('C');
+    click(3, 2);
+    withControl('V');
+    EXPECT_EQ(grid.GetItemText(3, 2), L"a") << "pasted at the selection's first cell";
+    EXPECT_EQ(grid.GetItemText(3, 3), L"b");
+    EXPECT_EQ(grid.GetSelectedCellRange(), CCellRange(3, 2, 3, 3));
+
+    owner.notices.clear();
+    withControl('A');
+    EXPECT_EQ(grid.GetSelectedCount(), 16);
+    EXPECT_EQ(owner.only({GVN_SELCHANGING, GVN_SELCHANGED}),
+              (std::vector<Notice>{{GVN_SELCHANGING, 3, 2}, {GVN_SELCHANGED, 3, 2}}));
+    key(grid.GetSafeHwnd(), VK_DELETE);
+    EXPECT_EQ(grid.GetItemText(1, 1), L"");
+    EXPECT_EQ(grid.GetItemText(3, 3), L"");
+    EXPECT_EQ(grid.GetSelectedCount(), 16) << "the selection stays";
+
+    // With the focus cell's editor open the paste goes into the editor.
+    grid.SetSelectedRange(-1, -1, -1, -1);
+    grid.SetFocusCell(2, 2);
+    key(grid.GetSafeHwnd(), VK_F2);
+    pump();
+    HWND editor = ::GetFocus();
+    ASSERT_NE(editor, grid.GetSafeHwnd());
+    grid.OnEditPaste();
+    EXPECT_EQ(textOf(editor), L"a\tb");
+    EXPECT_EQ(grid.GetItemText(2, 3), L"") << "nothing went into the cells";
+}
