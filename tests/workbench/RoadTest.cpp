@@ -197,6 +197,8 @@ TEST_F(WorkbenchRoad, TheDisplaySettingsOfABrowserPageAreEditedAndKept) {
         EXPECT_EQ(selectionOf(settings, IDC_DISPLAY_SORT), SortDecreasing);
         chooseWithKeys(settings, IDC_DISPLAY_SORT, resourceFileDllString(TextId::SortModeIncreasing));
         clickControl(settings, IDC_DISPLAY_NO_EMPTY);
+        // Where the user leaves the dialog is where it opens next time.
+        SetWindowPos(settings, nullptr, 150, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         clickControl(settings, FrameOkButton);
     });
     chooseOnTree(ID_BROWSER_SETTINGS);
@@ -212,11 +214,12 @@ TEST_F(WorkbenchRoad, TheDisplaySettingsOfABrowserPageAreEditedAndKept) {
         ASSERT_EQ(saved.settings.displayFields().getElements(), 1);
         EXPECT_EQ(VyFieldEntry::cast(saved.settings.displayFields().getFirstElement())->getName(), L"GRADE");
     }
-    EXPECT_FALSE(listFolder(joinPath(sandbox.root(), WB_WNDCFG), FolderEntries::Files).empty())
-        << "the dialog kept no window configuration";
 
     // Cancel after a change: the page and the last-used settings stay as they were.
     user.onNextDialog([&](HWND settings) {
+        CRect placed;
+        GetWindowRect(settings, &placed);
+        EXPECT_EQ(placed.TopLeft(), CPoint(150, 90));
         chooseWithKeys(settings, IDC_DISPLAY_MODE, resourceFileDllString(TextId::DisplayStandard));
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(settings, IDC_DISPLAY_SELECTED)));
         clickControl(settings, FrameCancelButton);
