@@ -2,6 +2,7 @@
 // What dialogs, pages, sheets and dock bars share: stretching controls, kept positions, icon buttons, tooltips and
 // numbered titles. Each of them forwards to these.
 
+#include "base/Library.h"
 #include "dialogs/CXToolTip.h"
 #include "platform/windows/CWnd.h"
 
@@ -37,6 +38,6 @@ HICON loadIcon(int iconId);
 /// The dialogs' window icon.
 inline constexpr int DialogIconId = 3785;
 /// The host's question whether the window keeps the keyboard focus.
-inline constexpr UINT HostKeepFocusMessage = 0x7101;
+inline constexpr UINT HostKeepFocusMessage = WM_HOST_KEEPFOCUS;
 
 } // namespace DialogTools

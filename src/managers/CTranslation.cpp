@@ -65,7 +65,7 @@ void CTranslation::frameTemplate(CString& templateName, Vy_TemplateEntry*& proto
 }
 
 void CTranslation::initDialog() {
-    const VyResourceTool library(ResourceModule(1));
+    const VyResourceTool library(CommonBaseResources);
     for (const UserButton& button : UserButtons)
         addUserButton(resourceFileDllString(button.toolTip), button.icon, button.icon, 0);
     for (const ControlTip& tip : ControlTips)

@@ -86,7 +86,7 @@ void CTreeMenuTransfer::frameTemplate(CString& templateName, Vy_TemplateEntry*& 
 // The window.
 
 void CTreeMenuTransfer::initDialog() {
-    const VyResourceTool library(ResourceModule(1));
+    const VyResourceTool library(CommonBaseResources);
     const CString tips[] = {text(TextId::LoadTemplateTip),   text(TextId::SaveTemplateTip), text(TextId::NewFolder),
                             text(TextId::ImportIntoPoolTip), text(TextId::SortOrderTip),    text(TextId::HelpTip)};
     initButton(LoadButton, LoadButtonIcon, tips[0], ButtonSize, ButtonSize);
@@ -115,7 +115,7 @@ void CTreeMenuTransfer::updateStructure() {
     if (VyDatabase* database = m_transfer->getCurrentDatabase())
         database->sortNodes(m_sortAscending ? SortIncreasing : SortDecreasing, 0);
     {
-        const VyResourceTool library(ResourceModule(1));
+        const VyResourceTool library(CommonBaseResources);
         CXFrameTree::updateStructure();
     }
     updateDialog();
@@ -401,7 +401,7 @@ void CTreeMenuTransfer::OnContextMenu(CWnd*, CPoint point) {
         return;
     CMenu menu;
     {
-        const VyResourceTool library(ResourceModule(1));
+        const VyResourceTool library(CommonBaseResources);
         if (!menu.LoadMenu(MenuId))
             return;
     }

@@ -76,7 +76,7 @@ CRect windowRect(const CWnd& window) {
 } // namespace
 
 CXFrameExtension::CXFrameExtension() : m_currentFavorite(text(NoFavorite)) {
-    const VyResourceTool library(ResourceModule(1));
+    const VyResourceTool library(CommonBaseResources);
     const bool alternative = _VyGlobal->getUseAlternativeIcons();
     m_okIcon = libraryIcon(alternative ? AlternativeOkIcon : OkIcon);
     m_cancelIcon = libraryIcon(alternative ? AlternativeCancelIcon : CancelIcon);
