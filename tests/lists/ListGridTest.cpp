@@ -344,6 +344,7 @@ TEST_F(ListGrids, EditorsFitTheirCellAndReportTheirEndOnce) {
     plain.InsertColumnTrait(1, L"Note", LVCFMT_RIGHT, 120, -1, new CGridColumnTraitEdit);
     auto* const many = new CGridColumnTraitCombo;
     std::vector<CString> sizes;
+    sizes.reserve(20);
     for (int k = 0; k < 20; ++k)
         sizes.push_back(CString::formatted(L"M%d", 10 + 2 * k));
     many->AddItems(sizes);
