@@ -49,6 +49,7 @@ BEGIN_MESSAGE_MAP(CListGridCtrl, CListCtrl)
     ON_WM_CHAR()
     ON_WM_MOUSEMOVE()
     ON_WM_CREATE()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CListGridCtrl::CListGridCtrl() = default;
@@ -172,18 +173,7 @@ void CListGridCtrl::SetSortArrow(int col, bool ascending) {
         }
         return;
     }
-    for (int c = 0; c < header->GetItemCount(); ++c) {
-        HDITEMW item{};
-        item.mask = HDI_FORMAT | HDI_BITMAP;
-        header->GetItem(c, &item);
-        if ((item.fmt & HDF_BITMAP) && (item.fmt & HDF_BITMAP_ON_RIGHT)) {
-            if (item.hbm)
-                DeleteObject(item.hbm);
-            item.hbm = nullptr;
-            item.fmt &= ~(HDF_BITMAP | HDF_BITMAP_ON_RIGHT);
-            header->SetItem(c, &item);
-        }
-    }
+    removeSortBitmaps();
     if (col < 0 || col >= header->GetItemCount())
         return;
     CClientDC screen(this);
@@ -207,6 +197,32 @@ void CListGridCtrl::SetSortArrow(int col, bool ascending) {
     item.fmt |= HDF_BITMAP | HDF_BITMAP_ON_RIGHT;
     item.hbm = static_cast<HBITMAP>(arrow.Detach());
     header->SetItem(col, &item);
+}
+
+void CListGridCtrl::removeSortBitmaps() {
+    CHeaderCtrl* const header = GetHeaderCtrl();
+    if (!header)
+        return;
+    for (int c = 0; c < header->GetItemCount(); ++c) {
+        HDITEMW item{};
+        item.mask = HDI_FORMAT | HDI_BITMAP;
+        header->GetItem(c, &item);
+        if ((item.fmt & HDF_BITMAP) && (item.fmt & HDF_BITMAP_ON_RIGHT)) {
+            if (item.hbm)
+                DeleteObject(item.hbm);
+            item.hbm = nullptr;
+            item.fmt &= ~(HDF_BITMAP | HDF_BITMAP_ON_RIGHT);
+            header->SetItem(c, &item);
+        }
+    }
+}
+
+void CListGridCtrl::OnDestroy() {
+    removeSortBitmaps();
+    // The list view's own tooltip outlives it once it has been asked for, so it goes with the list.
+    if (const HWND tips = reinterpret_cast<HWND>(SendMessage(LVM_GETTOOLTIPS)); tips && ::IsWindow(tips))
+        ::DestroyWindow(tips);
+    CListCtrl::OnDestroy();
 }
 
 // Traits.

@@ -113,6 +113,7 @@ protected:
     virtual void OnContextMenu(CWnd* window, CPoint point);
     void OnMouseMove(UINT flags, CPoint point);
     int OnCreate(CREATESTRUCTW* create);
+    void OnDestroy();
     void OnDeleteAllItems();
 
     void AddCellTraitsByRow(int row);
@@ -143,6 +144,8 @@ private:
     ListToolTip m_toolTip;
 
     void applyGridStyles();
+    /// Takes the drawn sort arrows off the headings and deletes their bitmaps, which the header does not own.
+    void removeSortBitmaps();
     std::vector<CellTrait>* cellTraitsOf(int row);
     static void release(std::vector<CellTrait>& traits);
     int displayPosition(int col) const;

@@ -472,3 +472,26 @@ TEST_F(ListGrids, TheFocusedCellOfASelectedRowIsDrawnUnselected) {
     EXPECT_EQ(background(KindColumn), GetSysColor(COLOR_HIGHLIGHT)) << "the row is selected";
     EXPECT_EQ(background(NameColumn), GetSysColor(COLOR_WINDOW)) << "but not its focused cell";
 }
+
+TEST_F(ListGrids, AClosedListGridLeavesNoWindowOrDrawingObjectBehind) {
+    // The header does not own the bitmap of a drawn arrow, and the list view's tooltip outlives the list view once
+    // it has been asked for: the list takes both with it.
+    auto closeOne = [&](bool sorted) {
+        TestListGrid list;
+        EXPECT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT, CRect(10, 10, 630, 200), &parent, 3));
+        fill(list);
+        if (sorted) {
+            list.SetSortArrow(NameColumn, true);
+            list.SetSortArrow(KindColumn, false);
+        }
+        pumpFor(20);
+        list.DestroyWindow();
+        pumpFor(20);
+    };
+    closeOne(true); // whatever the first list of a process sets up for good
+    const int objects = gdiObjectCount(), windows = threadWindowCount();
+    for (bool sorted : {false, true, true})
+        closeOne(sorted);
+    EXPECT_EQ(gdiObjectCount(), objects);
+    EXPECT_EQ(threadWindowCount(), windows);
+}
