@@ -109,7 +109,7 @@ int CIconComboBox::InsertString(int index, const wchar_t* text, HICON icon) {
         return inserted;
     }
     addPicture(*m_imageList, index, m_initialImageCount, icon);
-    SetItemImage(index, index);
+    showPicture(index, inserted);
     return inserted;
 }
 
@@ -125,8 +125,17 @@ int CIconComboBox::InsertString(int index, const wchar_t* text, CBitmap* bitmap)
         return inserted;
     }
     addPicture(*m_imageList, index, m_initialImageCount, *bitmap);
-    SetItemImage(index, index);
+    showPicture(index, inserted);
     return inserted;
+}
+
+void CIconComboBox::showPicture(int index, int inserted) {
+    // An appended item shows the picture that was appended with it. Its place in the box is the one the box
+    // answered: a place of -1 would stand for every item.
+    if (index < 0)
+        SetItemImage(inserted, m_imageList->GetImageCount() - 1);
+    else
+        SetItemImage(index, index);
 }
 
 int CIconComboBox::GetItemImage(int item) const {

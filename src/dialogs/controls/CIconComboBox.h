@@ -71,4 +71,6 @@ private:
     IconComboxDisplayStyle m_displayStyle = IconComboxImageAndText;
 
     void drawCheckBox(CDC& dc, const CRect& item, int check, int& right) const;
+    /// Gives an inserted item the picture that was just put into the image list for it.
+    void showPicture(int index, int inserted);
 };

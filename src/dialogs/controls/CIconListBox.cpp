@@ -48,7 +48,12 @@ int CIconListBox::insertPicture(int index, int inserted, HICON icon, CBitmap* bi
         addPicture(*m_imageList, index, m_initialImageCount, *bitmap);
     else
         addPicture(*m_imageList, index, m_initialImageCount, icon ? icon : m_defaultIcon);
-    SetItemImage(index, index);
+    // An appended item shows the picture that was appended with it. Its place in the box is the one the box
+    // answered: a place of -1 would stand for every item.
+    if (index < 0)
+        SetItemImage(inserted, m_imageList->GetImageCount() - 1);
+    else
+        SetItemImage(index, index);
     return inserted;
 }
 

@@ -65,8 +65,8 @@ TEST_F(IconBoxes, ItemDataHoldsThePictureAndTheCheckDigit) {
     EXPECT_EQ(combo.GetItemData(1), 20U);
     EXPECT_EQ(combo.InsertString(-1, L"appended", red.get()), 2);
     EXPECT_EQ(combo.GetImageList()->GetImageCount(), 2) << "the picture is appended";
-    EXPECT_EQ(combo.GetItemImage(2), -1) << "but the item shows none";
-    EXPECT_EQ(combo.GetItemData(0), 31U) << "and the others keep theirs";
+    EXPECT_EQ(combo.GetItemImage(2), 1) << "and the appended item shows it";
+    EXPECT_EQ(combo.GetItemData(0), 31U) << "the others keep theirs";
     EXPECT_EQ(combo.GetItemData(1), 20U);
     EXPECT_EQ(combo.InsertString(3, L"missing", static_cast<CBitmap*>(nullptr)), 3);
     EXPECT_EQ(combo.GetImageList()->GetImageCount(), 3) << "the check-mark icon stands in";
@@ -90,6 +90,11 @@ TEST_F(IconBoxes, PicturesBelowTheInitialCountAreReplaced) {
     EXPECT_EQ(list.InsertString(2, L"third", blue.get()), 2);
     EXPECT_EQ(list.GetImageList()->GetImageCount(), 3) << "two replaced, one appended";
     EXPECT_EQ(list.GetItemImage(2), 2);
+    EXPECT_EQ(list.InsertString(-1, L"appended", red.get()), 3);
+    EXPECT_EQ(list.GetImageList()->GetImageCount(), 4);
+    EXPECT_EQ(list.GetItemImage(3), 3) << "an appended item shows the picture appended with it";
+    EXPECT_EQ(list.GetItemImage(0), 0) << "the others keep theirs";
+    EXPECT_EQ(list.GetItemImage(1), 1);
 
     CIconListBox noImages;
     ASSERT_TRUE(noImages.Create(WS_CHILD, CRect(0, 0, 100, 100), &parent, ListId + 1));
