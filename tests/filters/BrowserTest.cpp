@@ -54,18 +54,6 @@ bool enabled(HWND dialog, int id) {
     return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE;
 }
 
-std::vector<CString> listItems(HWND dialog, int id, UINT countMessage, UINT textMessage) {
-    std::vector<CString> items;
-    const HWND control = GetDlgItem(dialog, id);
-    const auto count = static_cast<int>(SendMessageW(control, countMessage, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        wchar_t text[200] = {};
-        SendMessageW(control, textMessage, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-        items.emplace_back(text);
-    }
-    return items;
-}
-
 const std::vector<CString> AllParts = {L"Parts", L"  HEA",       L"    HEA 200", L"    HEA 300",
                                        L"  HEB", L"    HEB 300", L"  IPE",       L"    IPE 200"};
 const std::vector<CString> HeavyByFamily = {L"Parts", L"  HEA", L"    HEA 300", L"    HEA 200"};
@@ -115,7 +103,8 @@ TEST_F(Browser, SettingsAndAFilterChosenInTheirDialogsChangeTheTreeForGood) {
         chooseInList(settings, IDC_DISPLAY_AVAILABLE, L"FAMILY");
         EXPECT_EQ(SendDlgItemMessageW(settings, IDC_DISPLAY_SORT, CB_GETCURSEL, 0, 0), 2);
         click(settings, IDC_DISPLAY_ADD);
-        EXPECT_EQ(listItems(settings, IDC_DISPLAY_SELECTED, LB_GETCOUNT, LB_GETTEXT), std::vector<CString>{L"FAMILY"});
+        EXPECT_EQ(itemTexts(GetDlgItem(settings, IDC_DISPLAY_SELECTED), LB_GETCOUNT, LB_GETTEXT),
+                  std::vector<CString>{L"FAMILY"});
         EXPECT_FALSE(enabled(settings, IDC_DISPLAY_PRE_ON));
         check(settings, IDC_DISPLAY_MAIN_ON);
         EXPECT_TRUE(enabled(settings, IDC_DISPLAY_PRE_ON));
@@ -123,7 +112,7 @@ TEST_F(Browser, SettingsAndAFilterChosenInTheirDialogsChangeTheTreeForGood) {
         user.onNextDialog([&](HWND filter) {
             chooseInList(filter, IDC_FILTER_FIELDS, L"Steel grade");
             EXPECT_EQ(textOf(GetDlgItem(filter, IDC_FILTER_DESCRIPTION)), L"Steel grade [GRADE]");
-            EXPECT_EQ(listItems(filter, IDC_FILTER_VALUE, CB_GETCOUNT, CB_GETLBTEXT),
+            EXPECT_EQ(itemTexts(GetDlgItem(filter, IDC_FILTER_VALUE), CB_GETCOUNT, CB_GETLBTEXT),
                       (std::vector<CString>{L"S235", L"S355"}));
             SendDlgItemMessageW(filter, IDC_FILTER_VALUE, CB_SETCURSEL, 1, 0);
             click(filter, IDC_FILTER_INSERT);
@@ -165,7 +154,7 @@ TEST_F(Browser, TheSettingsDialogOffersOnlyWhatApplies) {
                              IDC_DISPLAY_MAIN_NAME, IDC_DISPLAY_EDIT_MAIN, IDC_DISPLAY_PRE_NAME, IDC_DISPLAY_EDIT_PRE})
             EXPECT_FALSE(enabled(settings, id)) << id;
         EXPECT_TRUE(enabled(settings, IDC_DISPLAY_COMPARE));
-        EXPECT_EQ(listItems(settings, IDC_DISPLAY_STANDARD, CB_GETCOUNT, CB_GETLBTEXT),
+        EXPECT_EQ(itemTexts(GetDlgItem(settings, IDC_DISPLAY_STANDARD), CB_GETCOUNT, CB_GETLBTEXT),
                   (std::vector<CString>{resourceFileDllString(TextId::StandardFilterAll), L"Only columns"}));
 
         check(settings, IDC_DISPLAY_MAIN_ON);
@@ -203,7 +192,7 @@ TEST_F(Browser, TheSettingsDialogOffersOnlyWhatApplies) {
 TEST_F(Browser, TheFilterDialogOfThePreFilterListsTheMainFiltersFields) {
     browser.driver.collectSelection();
     user.onNextDialog([&](HWND filter) {
-        EXPECT_EQ(listItems(filter, IDC_FILTER_FIELDS, LB_GETCOUNT, LB_GETTEXT),
+        EXPECT_EQ(itemTexts(GetDlgItem(filter, IDC_FILTER_FIELDS), LB_GETCOUNT, LB_GETTEXT),
                   (std::vector<CString>{L"NAME", L"FAMILY", L"Steel grade", L"LENGTH", L"COUNT"}));
         EXPECT_EQ(GetDlgItem(filter, FrameOkButton), nullptr) << "the filter dialog has no OK";
         EXPECT_NE(GetDlgItem(filter, FrameFactoryButton), nullptr);

@@ -438,15 +438,11 @@ TEST_F(ListGrids, TheLinkedListScrollsAlongSideways) {
     CRect frame;
     first.GetWindowRect(&frame);
     const int edge = GetSystemMetrics(SM_CXEDGE);
-    SetCursorPos(frame.right - edge - GetSystemMetrics(SM_CXHSCROLL) / 2,
+    CPoint arrow(frame.right - edge - GetSystemMetrics(SM_CXHSCROLL) / 2,
                  frame.bottom - edge - GetSystemMetrics(SM_CYHSCROLL) / 2);
+    first.ScreenToClient(&arrow);
+    clickTogetherAt(first.m_hWnd, arrow);
     pumpFor(20);
-    INPUT inputs[2]{};
-    inputs[0].type = inputs[1].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, inputs, sizeof inputs[0]);
-    pumpFor(50);
     EXPECT_GT(first.GetScrollPos(SB_HORZ), 0);
     EXPECT_EQ(second.GetScrollPos(SB_HORZ), first.GetScrollPos(SB_HORZ));
 

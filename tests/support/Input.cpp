@@ -52,15 +52,28 @@ void clickAt(HWND window, CPoint client, bool doubleClick) {
     }
 }
 
-void rightClickAt(HWND window, CPoint client) {
+namespace {
+
+/// Both at once: a list view follows a right press, and a scroll bar a left one, in a loop of its own until the button
+/// is released.
+void pressAndReleaseTogether(HWND window, CPoint client, DWORD press, DWORD release) {
     moveTo(window, client);
-    // Both at once: a list view follows a right press in a loop of its own until the button is released.
     INPUT inputs[2]{};
     inputs[0].type = inputs[1].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    inputs[0].mi.dwFlags = press;
+    inputs[1].mi.dwFlags = release;
     SendInput(2, inputs, sizeof inputs[0]);
     pumpFor(40);
+}
+
+} // namespace
+
+void rightClickAt(HWND window, CPoint client) {
+    pressAndReleaseTogether(window, client, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+}
+
+void clickTogetherAt(HWND window, CPoint client) {
+    pressAndReleaseTogether(window, client, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
 }
 
 void pressKey(WORD key) {

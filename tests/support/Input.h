@@ -12,6 +12,9 @@ void pressAt(HWND window, CPoint client);
 void releaseButton();
 /// Moves the cursor onto the client point of the window and presses and releases the right button there.
 void rightClickAt(HWND window, CPoint client);
+/// Moves the cursor onto the point, in the window's client coordinates but anywhere on the window (a scroll bar's
+/// arrow, say), and presses and releases the left button there in one input.
+void clickTogetherAt(HWND window, CPoint client);
 /// Presses and releases a key on the window that has the focus.
 void pressKey(WORD key);
 /// Types the text on the window that has the focus.

@@ -113,3 +113,14 @@ HTREEITEM treeItemAt(HWND tree, const CString& path) {
     }
     return item;
 }
+
+std::vector<CString> itemTexts(HWND control, UINT countMessage, UINT textMessage) {
+    std::vector<CString> texts;
+    const auto count = static_cast<int>(SendMessageW(control, countMessage, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[200] = {};
+        SendMessageW(control, textMessage, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        texts.emplace_back(text);
+    }
+    return texts;
+}

@@ -4,6 +4,7 @@
 #include "platform/core/CString.h"
 
 #include <commctrl.h>
+#include <vector>
 
 CString textOf(HWND window);
 
@@ -22,6 +23,9 @@ HWND fileNameFieldOf(HWND fileDialog);
 void typeInto(HWND window, const CString& text);
 /// Clicks the push button with this id among the direct children of the dialog.
 void clickButton(HWND dialog, int id);
+/// The texts of a list box's or a combo box's items, by the messages of its kind (LB_GETCOUNT and LB_GETTEXT, or
+/// CB_GETCOUNT and CB_GETLBTEXT).
+std::vector<CString> itemTexts(HWND control, UINT countMessage, UINT textMessage);
 /// The text of a tree view's item.
 CString treeItemText(HWND tree, HTREEITEM item);
 /// The item of a tree view with this "/"-separated path of item texts below its root item, or null.

@@ -71,18 +71,6 @@ void collectTexts(HWND tree, HTREEITEM parent, std::vector<CString>& texts) {
     }
 }
 
-/// The texts of a list box's or a combo box's items, by the messages of its kind.
-std::vector<CString> itemTexts(HWND control, UINT countMessage, UINT textMessage) {
-    std::vector<CString> texts;
-    const auto count = static_cast<int>(SendMessageW(control, countMessage, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        wchar_t text[200] = {};
-        SendMessageW(control, textMessage, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-        texts.emplace_back(text);
-    }
-    return texts;
-}
-
 int selectionOf(HWND dialog, int id) {
     return static_cast<int>(SendDlgItemMessageW(dialog, id, CB_GETCURSEL, 0, 0));
 }
