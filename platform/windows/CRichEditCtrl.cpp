@@ -1,5 +1,6 @@
 #include "platform/windows/CRichEditCtrl.h"
 
+#include "platform/core/SystemLibrary.h"
 #include "platform/windows/WindowInternals.h"
 
 IMPLEMENT_DYNAMIC(CRichEditCtrl, CWnd)
@@ -9,7 +10,7 @@ CRichEditCtrl* CRichEditCtrl::FromHandle(HWND window) {
 }
 
 const wchar_t* CRichEditCtrl::className() {
-    static const HMODULE library = LoadLibraryW(L"riched20.dll");
+    static const HMODULE library = loadSystemLibrary(L"riched20.dll");
     (void)library;
     return RICHEDIT_CLASSW;
 }

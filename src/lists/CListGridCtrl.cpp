@@ -1,6 +1,7 @@
 #include "lists/CListGridCtrl.h"
 
 #include "lists/ListCellMessages.h"
+#include "platform/core/SystemLibrary.h"
 
 #include <algorithm>
 #include <ctime>
@@ -101,7 +102,7 @@ using CloseThemeFunction = HRESULT(WINAPI*)(HANDLE);
 using SetThemeFunction = HRESULT(WINAPI*)(HWND, const wchar_t*, const wchar_t*);
 
 struct ThemeLibrary {
-    HMODULE module = LoadLibraryW(L"UxTheme.dll");
+    HMODULE module = loadSystemLibrary(L"UxTheme.dll");
     ~ThemeLibrary() {
         if (module)
             FreeLibrary(module);
@@ -118,7 +119,7 @@ bool visualStylesAvailable() {
     const auto isThemeActive = theme.find<IsThemeFunction>("IsThemeActive");
     if (!isAppThemed || !isThemeActive || !isAppThemed() || !isThemeActive())
         return false;
-    const HMODULE controls = LoadLibraryW(L"comctl32.dll");
+    const HMODULE controls = loadSystemLibrary(L"comctl32.dll");
     if (!controls)
         return false;
     bool recent = false;

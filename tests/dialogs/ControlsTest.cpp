@@ -11,9 +11,12 @@
 #include "dialogs/controls/VySplitterControl.h"
 #include "host/services/ProgressMeter.h"
 #include "host/services/Vy_Global.h"
+#include "lists/CListGridCtrl.h"
+#include "platform/files/Paths.h"
 #include "tests/dialogs/Recorder.h"
 #include "tests/dialogs/resources/DialogResources.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/Processes.h"
 
 namespace {
 
@@ -440,4 +443,43 @@ TEST_F(Controls, RichEditRangesGetTheirFormat) {
     edit.setTextFormat(0, 3, static_cast<COLORREF>(-1), true, false, false);
     edit.GetSel(start, end);
     EXPECT_EQ(start, end) << "the selection is removed afterwards";
+}
+
+namespace {
+
+constexpr const wchar_t* SystemLibraryNames[] = {L"riched20.dll", L"UxTheme.dll", L"comctl32.dll"};
+
+/// Opens the controls that load system libraries while a folder that holds other libraries under their names comes
+/// before the system folder in the search for a bare name. Answers how many of those others were loaded.
+const ChildRoutine openControlsBesidePlantedLibraries(L"openControlsBesidePlantedLibraries", [](const CString& folder) {
+    SetDllDirectoryW(folder);
+    CWnd host;
+    EXPECT_TRUE(
+        host.CreateEx(0, nullptr, L"Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+    CRichEditCtrl edit;
+    EXPECT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(5, 5, 200, 40), &host, 1));
+    CListGridCtrl list;
+    EXPECT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(5, 50, 300, 250), &host, 2));
+    list.EnableVisualStyles(true);
+    int planted = 0;
+    for (const wchar_t* name : SystemLibraryNames) {
+        const bool loaded = GetModuleHandleW(joinPath(folder, name)) != nullptr;
+        EXPECT_FALSE(loaded) << CString(name);
+        planted += loaded;
+    }
+    return planted;
+});
+
+} // namespace
+
+TEST_F(Controls, SystemLibrariesComeOnlyFromTheSystemFolder) {
+    wchar_t program[MAX_PATH] = L"";
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    const CString library = joinPath(joinPath(folderOf(program), L"planted"), L"PlantedLibrary.dll");
+    const CString plantedFolder = sandbox.path(L"planted");
+    ASSERT_TRUE(CreateDirectoryW(plantedFolder, nullptr));
+    for (const wchar_t* systemName : SystemLibraryNames)
+        ASSERT_TRUE(CopyFileW(library, joinPath(plantedFolder, systemName), FALSE)) << systemName;
+    ChildProcess child(openControlsBesidePlantedLibraries, plantedFolder);
+    EXPECT_EQ(child.wait(), 0) << child.output();
 }
