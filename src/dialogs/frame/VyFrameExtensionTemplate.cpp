@@ -20,6 +20,28 @@ bool loadFlag(CArchive& archive) {
 /// A stored text takes at least one byte.
 enum : size_t { SmallestText = 1 };
 
+void loadFields(VyFrameExtensionTemplate& record, CArchive& archive) {
+    record.bitmapPanelShown = loadFlag(archive);
+    record.rollUpMode = loadFlag(archive);
+    const uint32_t version = record.version;
+    if (version >= SizeSince)
+        record.restoreSize = loadFlag(archive);
+    archive >> record.left >> record.top;
+    if (version >= SizeSince)
+        archive >> record.bottom >> record.right;
+    archive >> record.extra;
+    if (version < TreeStateSince)
+        return;
+    archive >> record.selectedTreePath;
+    // A negative count holds no paths; one that the rest of the file cannot hold is refused.
+    const auto count = archive.read<int64_t>();
+    const uint64_t paths = count < 0 ? 0 : static_cast<uint64_t>(count);
+    archive.checkCount(paths, SmallestText);
+    record.expandedTreePaths.RemoveAll();
+    for (uint64_t i = 0; i < paths; ++i)
+        record.expandedTreePaths.AddTail(archive.read<CString>());
+}
+
 } // namespace
 
 VyFrameExtensionTemplate::VyFrameExtensionTemplate() = default;
@@ -27,8 +49,8 @@ VyFrameExtensionTemplate::VyFrameExtensionTemplate() = default;
 VyFrameExtensionTemplate::~VyFrameExtensionTemplate() = default;
 
 void VyFrameExtensionTemplate::Serialize(CArchive& archive) {
-    Vy_TemplateEntry::Serialize(archive);
     if (archive.IsStoring()) {
+        Vy_TemplateEntry::Serialize(archive);
         storeFlag(archive, bitmapPanelShown);
         storeFlag(archive, rollUpMode);
         storeFlag(archive, restoreSize);
@@ -39,23 +61,12 @@ void VyFrameExtensionTemplate::Serialize(CArchive& archive) {
         return;
     }
 
-    bitmapPanelShown = loadFlag(archive);
-    rollUpMode = loadFlag(archive);
-    if (version >= SizeSince)
-        restoreSize = loadFlag(archive);
-    archive >> left >> top;
-    if (version >= SizeSince)
-        archive >> bottom >> right;
-    archive >> extra;
-    if (version < TreeStateSince)
-        return;
-    archive >> selectedTreePath;
-    const auto count = archive.read<int64_t>();
-    // A negative count is as impossible as one that the file cannot hold.
-    archive.checkCount(static_cast<uint64_t>(count), SmallestText);
-    expandedTreePaths.RemoveAll();
-    for (int64_t i = 0; i < count; ++i)
-        expandedTreePaths.AddTail(archive.read<CString>());
+    // Read into a copy, so that a record that cannot be read whole changes nothing here.
+    VyFrameExtensionTemplate read;
+    read.VyFrameExtensionTemplate::copyFrom(this);
+    read.Vy_TemplateEntry::Serialize(archive);
+    loadFields(read, archive);
+    VyFrameExtensionTemplate::copyFrom(&read);
 }
 
 void VyFrameExtensionTemplate::copyFrom(const Vy_TemplateEntry* other) {

@@ -19,8 +19,9 @@ class VY_API VyFrameExtensionTemplate : public Vy_TemplateEntry {
     VyFrameExtensionTemplate();
     ~VyFrameExtensionTemplate() override;
 
-    /// The base part, then the fields; the stored order puts left before top. A count of paths that the rest of
-    /// the file cannot hold raises the archive exception.
+    /// The base part, then the fields; the stored order puts left before top. A negative count of paths reads as
+    /// none; one that the rest of the file cannot hold raises the archive exception. A record that is not read whole
+    /// leaves this one as it was.
     void Serialize(CArchive& archive) override;
     using Vy_TemplateEntry::copyFrom;
     /// The base part and, from another window configuration, every field.

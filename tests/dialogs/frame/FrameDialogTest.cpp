@@ -7,6 +7,7 @@
 #include "templates/store/Vy_TreeMenuTransfer.h"
 #include "templates/store/Vy_TreeTemplateEntry.h"
 #include "tests/dialogs/frame/PlateFrame.h"
+#include "tests/support/Files.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/Windows.h"
 
@@ -320,6 +321,40 @@ TEST_F(FrameDialog, ReopensWhereItWasWithoutGrowing) {
     loadWindowConfiguration(stored, L"Endplate");
     EXPECT_EQ(CPoint(stored.left, stored.top), CPoint(220, 140));
     EXPECT_TRUE(stored.restoreSize);
+}
+
+TEST_F(FrameDialog, ADamagedConfigurationDoesNotPlaceTheFrame) {
+    // The last saved record lies at (400, 300) with one path, whose count each case replaces; the factory one lies at
+    // (250, 150) with the same path.
+    const auto saveAt = [&](CPoint corner, const CString& path) {
+        VyFrameExtensionTemplate record;
+        record.left = corner.x;
+        record.top = corner.y;
+        record.expandedTreePaths = {L"Q"};
+        ASSERT_TRUE(saveWindowConfiguration(record, L"Endplate"));
+        ASSERT_TRUE(MoveFileExW(sandbox.path(L"WB_WNDCFG\\Endplate_WndCfg.sve"), path, MOVEFILE_REPLACE_EXISTING));
+    };
+    saveAt({250, 150}, sandbox.path(L"WB_FACTORYSETTINGSPATH\\Endplate_WndCfg.sve"));
+    const CString lastSaved = sandbox.path(L"WB_WNDCFG\\Endplate_WndCfg.sve");
+    const struct {
+        int64_t count;
+        CPoint opensAt;
+        CStringList paths;
+    } cases[] = {{-1, {400, 300}, {}}, {3, {250, 150}, {L"Q"}}, {int64_t{1} << 40, {250, 150}, {L"Q"}}};
+    for (const auto& c : cases) {
+        saveAt({400, 300}, lastSaved);
+        std::string bytes = readBytes(lastSaved);
+        const std::string onePath = Bytes().i64(1).text(L"Q").str();
+        const size_t at = bytes.rfind(onePath);
+        ASSERT_NE(at, std::string::npos);
+        bytes.replace(at, onePath.size(), Bytes().i64(c.count).text(L"Q").str());
+        writeBytes(lastSaved, bytes);
+
+        PlateFrame frame;
+        ASSERT_TRUE(frame.Create(nullptr, false));
+        EXPECT_EQ(windowRectOf(frame).TopLeft(), c.opensAt) << c.count;
+        EXPECT_EQ(frame.configuration().expandedTreePaths, c.paths) << c.count;
+    }
 }
 
 TEST_F(FrameDialog, FavouritesListThePoolAndLoadTheChosenTemplate) {

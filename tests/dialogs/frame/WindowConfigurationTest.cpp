@@ -96,13 +96,54 @@ TEST_F(WindowConfiguration, OlderVersionsKeepTheDefaultsOfWhatTheyLack) {
     EXPECT_EQ(second->expandedTreePaths, CStringList{L"A"});
 }
 
-TEST_F(WindowConfiguration, RefusesCountsThatTheFileCannotHold) {
-    for (int64_t count : {int64_t{-1}, int64_t{3}, int64_t{1} << 40}) {
-        const std::string bytes =
-            configurationHead(2).i32(0).i32(0).i32(1).i32(2).i32(0).text(L"").i64(count).text(L"A").str();
+TEST_F(WindowConfiguration, ARecordIsTakenOnlyWhenReadWholeAndANegativeCountHoldsNoPaths) {
+    struct Case {
+        int64_t count;
+        bool taken;
+        CStringList paths;
+    };
+    const Case cases[] = {
+        {1, true, {L"A"}},
+        {-1, true, {}},
+        {int64_t{-1} << 40, true, {}},
+        {3, false, {L"kept"}},
+        {int64_t{1} << 40, false, {L"kept"}},
+    };
+    for (const Case& c : cases) {
+        // Read over a record that holds other values, without an object header, so every field is read.
+        const std::string bytes = Bytes()
+                                      .text(L"Plate_WndCfg")
+                                      .text(L"")
+                                      .i32(1)
+                                      .i32(1)
+                                      .i32(1)
+                                      .i32(400)
+                                      .i32(300)
+                                      .i32(700)
+                                      .i32(900)
+                                      .i32(2)
+                                      .text(L"A")
+                                      .i64(c.count)
+                                      .text(L"A")
+                                      .str();
+        VyFrameExtensionTemplate record;
+        record.name = L"Old_WndCfg";
+        record.left = 7;
+        record.top = 8;
+        record.expandedTreePaths = {L"kept"};
         CMemFile file(std::vector<uint8_t>(bytes.begin(), bytes.end()));
         CArchive archive(&file, CArchive::load);
-        EXPECT_THROW(archive.readNewObject<VyFrameExtensionTemplate>(), CArchiveException) << count;
+        if (c.taken) {
+            EXPECT_NO_THROW(record.Serialize(archive)) << c.count;
+            EXPECT_EQ(CRect(record.left, record.top, record.right, record.bottom), CRect(400, 300, 900, 700));
+            EXPECT_EQ(record.name, L"Plate_WndCfg");
+        } else {
+            EXPECT_THROW(record.Serialize(archive), CArchiveException) << c.count;
+            EXPECT_EQ(CPoint(record.left, record.top), CPoint(7, 8)) << "nothing of a refused record is taken";
+            EXPECT_EQ(record.name, L"Old_WndCfg");
+            EXPECT_FALSE(record.rollUpMode);
+        }
+        EXPECT_EQ(record.expandedTreePaths, c.paths) << c.count;
     }
 }
 
