@@ -1,5 +1,8 @@
 #include "tests/support/Input.h"
 
+#include <thread>
+#include <vector>
+
 namespace {
 
 void sendMouse(DWORD flags) {
@@ -74,6 +77,35 @@ void rightClickAt(HWND window, CPoint client) {
 
 void clickTogetherAt(HWND window, CPoint client) {
     pressAndReleaseTogether(window, client, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+}
+
+void dragOnScreen(CPoint from, CPoint to) {
+    const auto absolute = [](CPoint point, DWORD buttons) {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+        input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+        return input;
+    };
+    SetCursorPos(from.x, from.y);
+    pumpFor(0);
+    INPUT press = absolute(from, MOUSEEVENTF_LEFTDOWN);
+    SendInput(1, &press, sizeof press);
+    // Input goes to the window under the cursor when it is sent, so the rest waits until the move loop that the
+    // press starts has taken the mouse; it runs on this thread until the button is released.
+    std::thread rest([=] {
+        Sleep(150);
+        constexpr int Steps = 4;
+        std::vector<INPUT> inputs;
+        for (int step = 1; step <= Steps; ++step)
+            inputs.push_back(absolute(from + CSize((to.x - from.x) * step / Steps, (to.y - from.y) * step / Steps), 0));
+        inputs.push_back(absolute(to, MOUSEEVENTF_LEFTUP));
+        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    });
+    pumpFor(300);
+    rest.join();
+    pumpFor(60);
 }
 
 void pressKey(WORD key) {

@@ -15,6 +15,9 @@ void rightClickAt(HWND window, CPoint client);
 /// Moves the cursor onto the point, in the window's client coordinates but anywhere on the window (a scroll bar's
 /// arrow, say), and presses and releases the left button there in one input.
 void clickTogetherAt(HWND window, CPoint client);
+/// Presses the left button at one screen point, moves to the other in a few steps and releases it there, all in one
+/// input, as a user drags a window by its caption: the system's loop that moves the window takes the whole drag.
+void dragOnScreen(CPoint from, CPoint to);
 /// Presses and releases a key on the window that has the focus.
 void pressKey(WORD key);
 /// Types the text on the window that has the focus.

@@ -13,6 +13,18 @@ inline void PrintTo(const CString& text, std::ostream* stream) {
     *stream << '"' << text << '"';
 }
 
+#include "platform/gdi/Geometry.h"
+
+inline void PrintTo(const CPoint& p, std::ostream* stream) {
+    *stream << '(' << p.x << ", " << p.y << ')';
+}
+inline void PrintTo(const CSize& s, std::ostream* stream) {
+    *stream << s.cx << " x " << s.cy;
+}
+inline void PrintTo(const CRect& r, std::ostream* stream) {
+    *stream << '(' << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ')';
+}
+
 #include "host/geometry/VyCALGePoint3d.h"
 
 namespace RizuriDA {

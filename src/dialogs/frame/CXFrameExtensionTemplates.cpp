@@ -53,15 +53,20 @@ void CXFrameExtension::loadConfiguration() {
 void CXFrameExtension::saveConfiguration() {
     if (!m_window || !m_window->GetSafeHwnd())
         return;
-    // A rolled-in frame keeps its full size, and the strip, the favourites row and the panel that the layout adds
-    // at every opening are not counted, so that the frame opens as large as it was.
-    CRect window = m_rollState == 2 ? m_unrolledRect : windowRect(*m_window);
-    window.bottom -= m_addedHeight;
-    window.right -= m_configuration.bitmapPanelShown ? m_panelWidth : 0;
-    m_configuration.top = window.top;
-    m_configuration.left = window.left;
-    m_configuration.bottom = window.bottom;
-    m_configuration.right = window.right;
+    // The place is always where the window is now. A frame that restores its size keeps its full size, also when
+    // it is rolled in, without what the strip, the favourites row and the panel add at every opening, so that it
+    // opens as large as it was; every other frame keeps its window rectangle as it is.
+    const CRect current = windowRect(*m_window);
+    CRect saved = current;
+    if (m_configuration.restoreSize) {
+        const CSize full = m_rollState == 2 ? m_unrolledRect.Size() : current.Size();
+        saved.right = current.left + full.cx - (m_configuration.bitmapPanelShown ? m_panelWidth : 0);
+        saved.bottom = current.top + full.cy - m_addedHeight;
+    }
+    m_configuration.top = saved.top;
+    m_configuration.left = saved.left;
+    m_configuration.bottom = saved.bottom;
+    m_configuration.right = saved.right;
     saveWindowConfiguration(m_configuration, m_templateName);
 }
 

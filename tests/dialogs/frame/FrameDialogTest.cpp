@@ -9,6 +9,7 @@
 #include "tests/dialogs/frame/PlateFrame.h"
 #include "tests/support/Files.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/Input.h"
 #include "tests/support/Windows.h"
 
 #include <algorithm>
@@ -303,8 +304,10 @@ TEST_F(FrameDialog, RollsUpWhenTheMouseLeavesAndBackWhenItReturns) {
 TEST_F(FrameDialog, ReopensWhereItWasWithoutGrowing) {
     int deletions = 0;
     const VyCALDbObjectId part = addPlatedPart({10, 200});
-    PlateFrame* frame = openFrame(deletions, part);
+    auto* frame = new PlateFrame(&deletions);
     frame->restoreSize = true;
+    frame->bind(part);
+    ASSERT_TRUE(frame->Create(nullptr, false));
     CRect placed = windowRectOf(*frame);
     placed.MoveToXY(220, 140);
     frame->MoveWindow(placed);
@@ -321,6 +324,55 @@ TEST_F(FrameDialog, ReopensWhereItWasWithoutGrowing) {
     loadWindowConfiguration(stored, L"Endplate");
     EXPECT_EQ(CPoint(stored.left, stored.top), CPoint(220, 140));
     EXPECT_TRUE(stored.restoreSize);
+}
+
+TEST_F(FrameDialog, ARolledInFrameDraggedByItsCaptionReopensWhereItWasPut) {
+    const ParkedCursor parked;
+    _VyGlobal->rollOverDialogs = true;
+    for (const bool restoreSize : {false, true}) {
+        const CString name = restoreSize ? L"RolledSized" : L"Rolled";
+        int deletions = 0;
+        auto* frame = new PlateFrame(&deletions);
+        frame->templateName = name;
+        frame->restoreSize = restoreSize;
+        frame->buttons.rollover = true;
+        frame->configuration().rollUpMode = true;
+        ASSERT_TRUE(frame->Create(nullptr, false));
+        frame->ShowWindow(SW_SHOW);
+        const CRect full = windowRectOf(*frame);
+        ASSERT_EQ(full.TopLeft(), CPoint(100, 100));
+        frame->mouseMoved(full.CenterPoint());
+        frame->mouseMoved(CPoint(full.right + 50, full.bottom + 50));
+        ASSERT_EQ(frame->getRollState(), 2);
+        // The check that would roll it out under the cursor waits until the drag is over.
+        ::KillTimer(frame->m_hWnd, CXFrameExtension::RollUpTimer);
+        const CRect rolled = windowRectOf(*frame);
+        const CPoint caption(rolled.left + 40,
+                             rolled.top + GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2);
+        ASSERT_EQ(frame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)), HTCAPTION);
+
+        fprintf(stderr, "before drag\n");
+        dragOnScreen(caption, caption + CSize(300, 200));
+        fprintf(stderr, "after drag\n");
+        ASSERT_EQ(windowRectOf(*frame), rolled + CPoint(300, 200)) << "moved while rolled in";
+        click(*frame, FrameOkButton);
+        EXPECT_EQ(deletions, 1);
+
+        VyFrameExtensionTemplate stored;
+        loadWindowConfiguration(stored, name);
+        EXPECT_EQ(CPoint(stored.left, stored.top), CPoint(400, 300)) << restoreSize;
+        if (!restoreSize) {
+            EXPECT_EQ(CRect(stored.left, stored.top, stored.right, stored.bottom), rolled + CPoint(300, 200))
+                << "the window as it was";
+        }
+        frame = new PlateFrame(&deletions);
+        frame->templateName = name;
+        frame->restoreSize = restoreSize;
+        ASSERT_TRUE(frame->Create(nullptr, false));
+        EXPECT_EQ(windowRectOf(*frame), CRect(CPoint(400, 300), full.Size())) << restoreSize;
+        click(*frame, FrameCancelButton);
+    }
+    _VyGlobal->rollOverDialogs = false;
 }
 
 TEST_F(FrameDialog, ADamagedConfigurationDoesNotPlaceTheFrame) {
