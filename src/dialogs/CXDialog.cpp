@@ -28,7 +28,14 @@ CXDialog::CXDialog() : CDialog(templateName(-1)), m_templateId(-1), m_title(L"Te
     setWnd(this);
 }
 
-CXDialog::~CXDialog() = default;
+// Deleted with its window open, the dialog loses its window only after this part has gone, so that its OnDestroy
+// never runs: the keyboard hook and the active dialog must not outlive it.
+CXDialog::~CXDialog() {
+    if (m_hWnd) {
+        DialogKeyboard::deactivate(m_hWnd);
+        DialogKeyboard::remove(m_hook);
+    }
+}
 
 int CXDialog::Create(CWnd* parent, bool embedded) {
     preCreate();

@@ -19,7 +19,15 @@ CXPropertySheet::CXPropertySheet() = default;
 CXPropertySheet::CXPropertySheet(const wchar_t* caption, CWnd* parent, UINT selectPage)
     : CPropertySheet(caption, parent, selectPage) {}
 
-CXPropertySheet::~CXPropertySheet() = default;
+// As for a dialog: a sheet deleted with its window open takes its keyboard hook and its place as the active dialog
+// along, which its OnDestroy will never do.
+CXPropertySheet::~CXPropertySheet() {
+    if (m_hWnd) {
+        DialogKeyboard::deactivate(m_hWnd);
+        DialogKeyboard::remove(m_hook);
+        m_hook = nullptr;
+    }
+}
 
 CXPropertyPage* CXPropertySheet::activeXPage() const {
     return dynamic_cast<CXPropertyPage*>(GetActivePage());

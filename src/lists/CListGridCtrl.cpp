@@ -56,6 +56,9 @@ END_MESSAGE_MAP()
 CListGridCtrl::CListGridCtrl() = default;
 
 CListGridCtrl::~CListGridCtrl() {
+    // Deleted with its window open, the list loses its window only after this part, and OnDestroy never runs.
+    if (m_hWnd)
+        releaseWindowParts();
     clearTraits();
     for (auto& [id, traits] : m_CellTraits)
         release(traits);
@@ -218,11 +221,15 @@ void CListGridCtrl::removeSortBitmaps() {
     }
 }
 
-void CListGridCtrl::OnDestroy() {
+void CListGridCtrl::releaseWindowParts() {
     removeSortBitmaps();
     // The list view's own tooltip outlives it once it has been asked for, so it goes with the list.
     if (const HWND tips = reinterpret_cast<HWND>(SendMessage(LVM_GETTOOLTIPS)); tips && ::IsWindow(tips))
         ::DestroyWindow(tips);
+}
+
+void CListGridCtrl::OnDestroy() {
+    releaseWindowParts();
     CListCtrl::OnDestroy();
 }
 

@@ -146,6 +146,8 @@ private:
     void applyGridStyles();
     /// Takes the drawn sort arrows off the headings and deletes their bitmaps, which the header does not own.
     void removeSortBitmaps();
+    /// The sort arrows and the list view's tooltip, which do not go with the list view's window by themselves.
+    void releaseWindowParts();
     std::vector<CellTrait>* cellTraitsOf(int row);
     static void release(std::vector<CellTrait>& traits);
     int displayPosition(int col) const;

@@ -11,6 +11,7 @@
 #include "tests/support/Windows.h"
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -302,4 +303,47 @@ TEST_F(DialogBase, TabInAModelessDialogNeverReachesTheHost) {
     EXPECT_EQ(DialogKeyboard::activeDialogWindow(), nullptr) << "no handle outlives its window";
     EXPECT_EQ(DialogKeyboard::activeDialogHook(), nullptr);
     EXPECT_FALSE(UnhookWindowsHookEx(hook)) << "the hook went with the dialog";
+}
+
+TEST_F(DialogBase, ADialogDeletedWithItsWindowOpenTakesItsHookAndKeysStillReachAnother) {
+    KeyCountingHost host;
+    ASSERT_TRUE(
+        host.CreateEx(0, nullptr, L"Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
+    RecordingDialog other;
+    ASSERT_TRUE(other.Create(&host, false));
+    other.ShowWindow(SW_SHOW);
+    auto deleted = std::make_unique<RecordingDialog>();
+    ASSERT_TRUE(deleted->Create(&host, false));
+    deleted->ShowWindow(SW_SHOW);
+    deleted->SetActiveWindow();
+    ASSERT_EQ(DialogKeyboard::activeDialogWindow(), deleted->m_hWnd);
+    const HHOOK hook = deleted->getHook();
+    const HWND window = deleted->m_hWnd;
+
+    deleted.reset();
+    EXPECT_FALSE(::IsWindow(window));
+    EXPECT_EQ(DialogKeyboard::activeDialogWindow(), nullptr);
+    EXPECT_EQ(DialogKeyboard::activeDialogHook(), nullptr);
+    EXPECT_FALSE(UnhookWindowsHookEx(hook)) << "the hook went with the dialog";
+
+    // A Tab typed into the other dialog, through a loop that knows nothing of dialogs, still moves its focus.
+    other.SetActiveWindow();
+    ::SetFocus(other.GetDlgItemHandle(IDC_TEXT));
+    ASSERT_EQ(DialogKeyboard::activeDialogWindow(), other.m_hWnd);
+    INPUT tab[2]{};
+    tab[0].type = tab[1].type = INPUT_KEYBOARD;
+    tab[0].ki.wVk = tab[1].ki.wVk = VK_TAB;
+    tab[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, tab, sizeof tab[0]);
+    const DWORD end = GetTickCount() + 100;
+    MSG message{};
+    while (static_cast<int>(end - GetTickCount()) > 0) {
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        Sleep(5);
+    }
+    EXPECT_EQ(::GetDlgCtrlID(::GetFocus()), IDC_NUMBER);
+    EXPECT_EQ(host.keys, 0);
 }

@@ -7,8 +7,11 @@
 #include "tests/dialogs/Recorder.h"
 #include "tests/dialogs/resources/DialogResources.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/Windows.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -184,6 +187,62 @@ TEST_F(Sheets, ADockBarLaysOutItsDialogAndKeepsItsPlace) {
     EXPECT_EQ(bar.closes, 1);
     bar.ShowWindow(SW_HIDE);
     EXPECT_FALSE(dialog.IsWindowVisible());
+    RizuriDA::setHostFrame(nullptr);
+}
+
+namespace {
+
+/// A bar that owns its dialog, as the application's bars do.
+class OwningBar : public CXDockBar {
+public:
+    OwningBar() { m_embeddedDialog = &dialog; }
+    RecordingDialog dialog{IDD_PAGE_ONE};
+};
+
+} // namespace
+
+TEST_F(Sheets, DeletedWithTheirWindowsOpenADialogASheetAndABarLeaveNothingBehind) {
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, L"Host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400), nullptr, 0));
+    RizuriDA::setHostFrame(&frame);
+    std::vector<HHOOK> hooks;
+    const auto openAndDelete = [&] {
+        auto dialog = std::make_unique<RecordingDialog>();
+        EXPECT_TRUE(dialog->Create(nullptr, false));
+        dialog->ShowWindow(SW_SHOW);
+        hooks.push_back(dialog->getHook());
+        dialog.reset();
+
+        RecordingPage page(IDD_PAGE_ONE);
+        auto sheet = std::make_unique<ClosingSheet>();
+        sheet->addPage(&page);
+        EXPECT_TRUE(sheet->Create(nullptr, WS_POPUP | WS_CAPTION | WS_VISIBLE, 0));
+        hooks.push_back(sheet->getHook());
+        sheet.reset();
+
+        for (const bool floating : {false, true}) {
+            auto bar = std::make_unique<OwningBar>();
+            EXPECT_TRUE(bar->CreateControlBar(L"Bar", nullptr, floating, CRect(0, 0, 200, 200)));
+            hooks.push_back(bar->dialog.getHook());
+            bar.reset();
+        }
+        AfxDeleteTemporaryObjects();
+    };
+    for (int round = 0; round < 2; ++round)
+        openAndDelete(); // what the first windows of a process set up for good
+    const int windows = threadWindowCount(), objects = gdiObjectCount();
+    hooks.clear();
+    for (int round = 0; round < 3; ++round)
+        openAndDelete();
+    EXPECT_EQ(threadWindowCount(), windows);
+    EXPECT_EQ(gdiObjectCount(), objects);
+    ASSERT_EQ(hooks.size(), 12U);
+    for (const HHOOK hook : hooks) {
+        EXPECT_NE(hook, nullptr);
+        EXPECT_FALSE(UnhookWindowsHookEx(hook)) << "a hook outlived its object";
+    }
+    EXPECT_EQ(DialogKeyboard::activeDialogWindow(), nullptr);
+    EXPECT_EQ(DialogKeyboard::activeDialogHook(), nullptr);
     RizuriDA::setHostFrame(nullptr);
 }
 

@@ -471,23 +471,27 @@ TEST_F(ListGrids, TheFocusedCellOfASelectedRowIsDrawnUnselected) {
 
 TEST_F(ListGrids, AClosedListGridLeavesNoWindowOrDrawingObjectBehind) {
     // The header does not own the bitmap of a drawn arrow, and the list view's tooltip outlives the list view once
-    // it has been asked for: the list takes both with it.
-    auto closeOne = [&](bool sorted) {
-        TestListGrid list;
-        EXPECT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT, CRect(10, 10, 630, 200), &parent, 3));
-        fill(list);
+    // it has been asked for: the list takes both with it, also when it is deleted with its window open.
+    auto closeOne = [&](bool sorted, bool deletedWithWindowOpen) {
+        auto list = std::make_unique<TestListGrid>();
+        EXPECT_TRUE(list->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT, CRect(10, 10, 630, 200), &parent, 3));
+        fill(*list);
         if (sorted) {
-            list.SetSortArrow(NameColumn, true);
-            list.SetSortArrow(KindColumn, false);
+            list->SetSortArrow(NameColumn, true);
+            list->SetSortArrow(KindColumn, false);
         }
         pumpFor(20);
-        list.DestroyWindow();
+        if (!deletedWithWindowOpen)
+            list->DestroyWindow();
+        list.reset();
         pumpFor(20);
     };
-    closeOne(true); // whatever the first list of a process sets up for good
+    closeOne(true, false); // whatever the first list of a process sets up for good
     const int objects = gdiObjectCount(), windows = threadWindowCount();
-    for (bool sorted : {false, true, true})
-        closeOne(sorted);
-    EXPECT_EQ(gdiObjectCount(), objects);
-    EXPECT_EQ(threadWindowCount(), windows);
+    for (bool deletedWithWindowOpen : {false, true}) {
+        for (bool sorted : {false, true, true})
+            closeOne(sorted, deletedWithWindowOpen);
+        EXPECT_EQ(gdiObjectCount(), objects) << deletedWithWindowOpen;
+        EXPECT_EQ(threadWindowCount(), windows) << deletedWithWindowOpen;
+    }
 }
