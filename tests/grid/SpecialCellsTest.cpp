@@ -6,6 +6,12 @@
 #include "grid/cells/GridCellNumeric.h"
 #include "grid/cells/GridURLCell.h"
 #include "tests/grid/GridFixture.h"
+#include "tests/support/Files.h"
+#include "tests/support/ImportPatch.h"
+#include "tests/support/Input.h"
+
+#include <memory>
+#include <shellapi.h>
 
 namespace {
 
@@ -183,4 +189,145 @@ TEST_F(SpecialCellsTest, EscapeRestoresAComboTextButKeepsAPickedDate) {
     pump();
     EXPECT_FALSE(date->IsEditing());
     EXPECT_NE(date->GetTime().GetTime(), before.GetTime()) << "Escape takes the picked value as Enter does";
+}
+
+namespace {
+
+/// While it lives, every call of any module of the process that would hand a file to the shell or start a program is
+/// recorded and refused, whether or not it goes through the grid.
+class StartWatch {
+public:
+    StartWatch() {
+        started().clear();
+        add(L"shell32.dll", "ShellExecuteW", &shellExecute);
+        add(L"shell32.dll", "ShellExecuteA", &shellExecuteA);
+        add(L"shell32.dll", "ShellExecuteExW", &shellExecuteEx);
+        add(L"kernel32.dll", "CreateProcessW", &createProcess);
+        add(L"kernel32.dll", "CreateProcessA", &createProcessA);
+        add(L"kernel32.dll", "WinExec", &winExec);
+    }
+
+    /// What was handed over, in order: the file or the command line.
+    static std::vector<CString>& started() {
+        static std::vector<CString> files;
+        return files;
+    }
+
+private:
+    template <class Function>
+    void add(const wchar_t* library, const char* function, Function* replacement) {
+        m_patches.push_back(
+            std::make_unique<ImportPatch>(library, function, reinterpret_cast<const void*>(replacement)));
+    }
+
+    static HINSTANCE WINAPI shellExecute(HWND, LPCWSTR, LPCWSTR file, LPCWSTR, LPCWSTR, INT) {
+        started().push_back(file ? file : L"");
+        return reinterpret_cast<HINSTANCE>(SE_ERR_ACCESSDENIED);
+    }
+    static HINSTANCE WINAPI shellExecuteA(HWND, LPCSTR, LPCSTR file, LPCSTR, LPCSTR, INT) {
+        started().push_back(decodeText(file ? file : ""));
+        return reinterpret_cast<HINSTANCE>(SE_ERR_ACCESSDENIED);
+    }
+    static BOOL WINAPI shellExecuteEx(SHELLEXECUTEINFOW* run) {
+        started().push_back(run && run->lpFile ? run->lpFile : L"");
+        return FALSE;
+    }
+    static BOOL WINAPI createProcess(LPCWSTR application, LPWSTR commandLine, LPSECURITY_ATTRIBUTES,
+                                     LPSECURITY_ATTRIBUTES, BOOL, DWORD, LPVOID, LPCWSTR, LPSTARTUPINFOW,
+                                     LPPROCESS_INFORMATION) {
+        started().push_back(commandLine ? commandLine : application ? application : L"");
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    static BOOL WINAPI createProcessA(LPCSTR application, LPSTR commandLine, LPSECURITY_ATTRIBUTES,
+                                      LPSECURITY_ATTRIBUTES, BOOL, DWORD, LPVOID, LPCSTR, LPSTARTUPINFOA,
+                                      LPPROCESS_INFORMATION) {
+        started().push_back(decodeText(commandLine ? commandLine : application ? application : ""));
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    static UINT WINAPI winExec(LPCSTR commandLine, UINT) {
+        started().push_back(decodeText(commandLine ? commandLine : ""));
+        return 0;
+    }
+
+    std::vector<std::unique_ptr<ImportPatch>> m_patches;
+};
+
+} // namespace
+
+TEST_F(SpecialCellsTest, AClickOnALinkOpensOnlyDocumentsAndWebAddresses) {
+    const ParkedCursor parked;
+    grid.SetColumnWidth(1, 600);
+    grid.SetEditable(FALSE);
+    grid.EnableTitleTips(FALSE);
+    make<CGridURLCell>(1, 1);
+    make<CGridURLCell>(2, 1);
+    // Files that run when they are opened, a document and a folder, at a place whose link has no blank.
+    const CString folder = sandbox.path(L"links");
+    ASSERT_TRUE(CreateDirectoryW(folder, nullptr));
+    ASSERT_TRUE(CreateDirectoryW(folder + L"\\plans", nullptr));
+    for (const wchar_t* name : {L"run.bat", L"plan.pdf", L"x.scf", L"x.chm", L"x.application", L"x.appref-ms",
+                                L"x.settingcontent-ms", L"x.wsc", L"x.sct", L"x.psc1", L"x.mde", L"x.py"})
+        writeBytes(folder + L"\\" + name, "echo started\r\n");
+    CString at = folder;
+    at.Replace(L"\\", L"/");
+    at.Replace(L" ", L"%20");
+    at = L"///" + at + L"/";
+
+    struct Case {
+        CString link;
+        CString opened; ///< empty: nothing may be started
+    };
+    const Case cases[] = {
+        {L"url:FILE:" + at + L"run.bat", L""},
+        {L"url:File:" + at + L"run.bat", L""},
+        {L"url:file:" + at + L"run.bat", L""},
+        {L"url:url:FILE:" + at + L"run.bat", L""},
+        {L"file:" + at + L"run.bat.", L""},
+        {L"file:" + at + L"run.bat%20", L""},
+        {L"file:" + at + L"run.bat.%20.", L""},
+        {L"file:" + at + L"run%2Ebat", L""},
+        {L"file:" + at + L"run.b%61t", L""},
+        {L"file:" + at + L"run.bat::$DATA", L""},
+        {L"file:" + at + L"plan.pdf:run.bat", L""},
+        {L"file:" + at + L"x.scf", L""},
+        {L"file:" + at + L"x.chm", L""},
+        {L"file:" + at + L"x.application", L""},
+        {L"file:" + at + L"x.appref-ms", L""},
+        {L"file:" + at + L"x.settingcontent-ms", L""},
+        {L"file:" + at + L"x.wsc", L""},
+        {L"file:" + at + L"x.sct", L""},
+        {L"file:" + at + L"x.psc1", L""},
+        {L"file:" + at + L"x.mde", L""},
+        {L"file:" + at + L"x.py", L""},
+        {L"file:" + at + L"plans", L""},
+        {L"url:" + folder + L"\\run.bat", L""},
+        {L"url:javascript:alert(1)", L""},
+        {L"url:shell:startup", L""},
+        // What a link is for still opens, and a document as the system names it.
+        {L"file:" + at + L"plan.pdf", folder + L"\\plan.pdf"},
+        {L"url:FILE:" + at + L"plan.pdf.", folder + L"\\plan.pdf"},
+        {L"www.example.com", L"http://www.example.com"},
+        {L"url:HTTPS://example.com/a", L"https://example.com/a"},
+    };
+    int row = 1;
+    for (const Case& c : cases) {
+        const StartWatch watch;
+        // Two rows in turn, so that no two clicks make a double click.
+        row = 3 - row;
+        grid.SetItemText(row, 1, c.link);
+        grid.Invalidate();
+        grid.UpdateWindow();
+        CRect cell;
+        ASSERT_TRUE(grid.GetCellRect(row, 1, &cell));
+        auto* link = static_cast<CGridURLCell*>(grid.GetCell(row, 1));
+        const int width = std::min<int>(link->GetTextExtent(link->GetText()).cx, cell.Width());
+        clickAt(grid.GetSafeHwnd(), CPoint(cell.left + width / 2, cell.CenterPoint().y));
+        pumpFor(20);
+        if (c.opened.IsEmpty())
+            EXPECT_TRUE(StartWatch::started().empty()) << c.link << " started " << StartWatch::started().front();
+        else
+            EXPECT_EQ(StartWatch::started(), std::vector<CString>{c.opened}) << c.link;
+    }
 }

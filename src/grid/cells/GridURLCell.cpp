@@ -2,6 +2,7 @@
 
 #include "grid/GridCtrl.h"
 
+#include <algorithm>
 #include <shellapi.h>
 #include <shlwapi.h>
 
@@ -21,20 +22,44 @@ bool beginsWithPrefix(std::wstring_view word) {
     return false;
 }
 
-// A file link that names a program, or anything else that runs when opened, is not opened.
-bool namesProgram(const CString& address) {
-    wchar_t path[MAX_PATH] = {};
+/// The schemes that a link may open with, once any "url:" before them is gone. Whatever else a link names (another
+/// scheme, a bare path, a shell folder) is not opened.
+constexpr const wchar_t* OpenedSchemes[] = {L"http", L"https",  L"ftp",    L"mailto",
+                                            L"news", L"gopher", L"telnet", L"file"};
+
+/// What a file link may open: documents, which the system hands to a viewer or an editor. Anything else may run
+/// when it is opened, and the kinds of those grow with every program that is installed.
+constexpr const wchar_t* DocumentExtensions[] = {L".pdf", L".txt",  L".rtf", L".csv",  L".xml",  L".htm",  L".html",
+                                                 L".doc", L".docx", L".xls", L".xlsx", L".ppt",  L".pptx", L".odt",
+                                                 L".ods", L".odp",  L".png", L".jpg",  L".jpeg", L".gif",  L".bmp",
+                                                 L".tif", L".tiff", L".dwg", L".dxf",  L".dwf",  L".ifc"};
+
+bool startsWithNoCase(std::wstring_view text, std::wstring_view start) {
+    return text.size() >= start.size() && _wcsnicmp(text.data(), start.data(), start.size()) == 0;
+}
+
+/// The file that the system opens for a file link, as it resolves the name: escapes decoded, the full path, and
+/// trailing dots and blanks gone. Empty when that is not a document.
+CString documentOf(const CString& address) {
+    wchar_t decoded[MAX_PATH] = {};
     DWORD length = MAX_PATH;
-    if (FAILED(PathCreateFromUrlW(address, path, &length, 0)))
-        return true;
+    if (FAILED(PathCreateFromUrlW(address, decoded, &length, 0)))
+        return {};
+    wchar_t full[MAX_PATH] = {};
+    const DWORD fullLength = GetFullPathNameW(decoded, MAX_PATH, full, nullptr);
+    if (fullLength == 0 || fullLength >= MAX_PATH)
+        return {};
+    CString path = full;
+    while (!path.IsEmpty() && (path.Right(1) == L"." || path.Right(1) == L" "))
+        path = path.Left(path.GetLength() - 1);
+    // A colon past the drive names a stream of a file, not the file.
+    if (path.Find(L':', 2) >= 0 || PathIsDirectoryW(path))
+        return {};
     const wchar_t* extension = PathFindExtensionW(path);
-    constexpr const wchar_t* Programs[] = {L".exe", L".com", L".bat", L".cmd", L".pif", L".scr", L".lnk", L".msi",
-                                           L".vbs", L".vbe", L".js",  L".jse", L".wsf", L".wsh", L".ps1", L".hta",
-                                           L".cpl", L".msc", L".reg", L".inf", L".jar", L".url", L""};
-    for (const wchar_t* program : Programs)
-        if (_wcsicmp(extension, program) == 0)
-            return true;
-    return PathIsDirectoryW(path) != FALSE;
+    for (const wchar_t* document : DocumentExtensions)
+        if (_wcsicmp(extension, document) == 0)
+            return path;
+    return {};
 }
 
 } // namespace
@@ -66,17 +91,24 @@ CString CGridURLCell::addressOf(const CString& word) {
     if (!beginsWithPrefix(word.view()))
         return {};
     CString address = word;
-    if (address.view().starts_with(L"url:"))
+    while (startsWithNoCase(address.view(), L"url:"))
         address = address.Mid(4);
-    if (address.view().starts_with(L"www."))
+    if (startsWithNoCase(address.view(), L"www."))
         address = L"http://" + address;
-    else if (address.view().starts_with(L"ftp."))
+    else if (startsWithNoCase(address.view(), L"ftp."))
         address = L"ftp://" + address;
-    if (address.view().starts_with(L"file:") && namesProgram(address))
+    // Schemes are compared as the system compares them, without regard to case.
+    const int colon = address.Find(L':');
+    if (colon <= 0)
         return {};
-    // Only a scheme's handler may open it; a bare path would be run as a program.
-    if (!PathIsURLW(address))
+    const CString scheme = address.Left(colon);
+    const auto opened =
+        std::ranges::find_if(OpenedSchemes, [&](const wchar_t* known) { return scheme.CompareNoCase(known) == 0; });
+    if (opened == std::end(OpenedSchemes))
         return {};
+    address = CString(*opened) + address.Mid(colon);
+    if (scheme.CompareNoCase(L"file") == 0)
+        return documentOf(address);
     return address;
 }
 

@@ -21,7 +21,10 @@ class CGridURLCell : public CGridCell {
     static BOOL ContainsUrlPrefix(const CString& text);
     /// The link under a point relative to the cell, in `url`.
     BOOL GetUrlUnderPoint(CPoint& point, CString& url);
-    /// What a click would open for `word`: with its scheme added where it has none; empty when it is not opened.
+    /// What a click opens for `word`, the one judgement of what a link may start: a web, mail or news address with
+    /// its scheme (compared without regard to case) and any "url:" before it taken off, or for a file link the
+    /// document's path as the system resolves it. Empty when it is not opened: another scheme, a bare path, a folder
+    /// or a file that is not a known kind of document.
     static CString addressOf(const CString& word);
     static HCURSOR GetLinkCursor();
 
