@@ -94,8 +94,15 @@ void dragOnScreen(CPoint from, CPoint to) {
     SendInput(1, &press, sizeof press);
     // Input goes to the window under the cursor when it is sent, so the rest waits until the move loop that the
     // press starts has taken the mouse; it runs on this thread until the button is released.
+    const DWORD thread = GetCurrentThreadId();
     std::thread rest([=] {
-        Sleep(150);
+        for (int wait = 0; wait < 200; ++wait) {
+            GUITHREADINFO state{};
+            state.cbSize = sizeof state;
+            if (GetGUIThreadInfo(thread, &state) && (state.flags & GUI_INMOVESIZE))
+                break;
+            Sleep(10);
+        }
         constexpr int Steps = 4;
         std::vector<INPUT> inputs;
         for (int step = 1; step <= Steps; ++step)
@@ -103,7 +110,7 @@ void dragOnScreen(CPoint from, CPoint to) {
         inputs.push_back(absolute(to, MOUSEEVENTF_LEFTUP));
         SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     });
-    pumpFor(300);
+    pumpFor(100);
     rest.join();
     pumpFor(60);
 }
