@@ -80,6 +80,8 @@ public:
 
 protected:
     void PreSubclassWindow() override;
+    /// Ends an open editor, committed, before rows or columns move.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     virtual void InsertColumnTrait(int col, CGridColumnTrait* trait);
     virtual CGridColumnTrait* GetColumnTrait(int col);
@@ -144,6 +146,7 @@ private:
     ListToolTip m_toolTip;
 
     void applyGridStyles();
+    void endEditor();
     /// Takes the drawn sort arrows off the headings and deletes their bitmaps, which the header does not own.
     void removeSortBitmaps();
     std::vector<CellTrait>* cellTraitsOf(int row);
