@@ -1,5 +1,7 @@
 #include "tests/support/Input.h"
 
+#include <vector>
+
 namespace {
 
 void sendMouse(DWORD flags) {
@@ -74,6 +76,41 @@ void rightClickAt(HWND window, CPoint client) {
 
 void clickTogetherAt(HWND window, CPoint client) {
     pressAndReleaseTogether(window, client, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+}
+
+namespace {
+
+INPUT absoluteMove(HWND window, CPoint client) {
+    ::ClientToScreen(window, &client);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(client.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+    input.mi.dy = MulDiv(client.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return input;
+}
+
+} // namespace
+
+void dragThrough(HWND window, std::initializer_list<CPoint> client) {
+    if (client.size() == 0)
+        return;
+    moveTo(window, *client.begin());
+    std::vector<INPUT> inputs;
+    INPUT press{};
+    press.type = INPUT_MOUSE;
+    press.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs.push_back(press);
+    for (auto point = client.begin() + 1; point != client.end(); ++point)
+        inputs.push_back(absoluteMove(window, *point));
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof inputs[0]);
+    pumpFor(40);
+}
+
+void moveMouseTo(HWND window, CPoint client) {
+    INPUT input = absoluteMove(window, client);
+    SendInput(1, &input, sizeof input);
+    pumpFor(20);
 }
 
 void pressKey(WORD key) {
