@@ -143,6 +143,10 @@ bool createWithObject(CWnd* object, const std::function<HWND()>& create) {
     (void)controlsRegistered;
     WindowDispatch::Creation creation(object);
     const HWND window = create();
+    // A window that the creation hook had given to the object and that a later hook then refused is gone: the
+    // object keeps no handle of it.
+    if (!window && object->m_hWnd && !::IsWindow(object->m_hWnd))
+        WindowDispatch::release(*object);
     if (window && WindowDispatch::Creation::missed(object)) {
         windowBeingCreated = nullptr;
         WindowDispatch::attach(*object, window);

@@ -6,6 +6,7 @@
 #include "dialogs/CXDialog.h"
 #include "dialogs/CXPropertySheet.h"
 #include "platform/core/ExtensionModule.h"
+#include "platform/core/Scoped.h"
 #include "platform/windows/MessageMap.h"
 
 #include <commctrl.h>
@@ -32,6 +33,7 @@ BEGIN_MESSAGE_MAP(CXBrowserPage, CXPropertyPage)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
     ON_WM_CONTEXTMENU()
+    ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
 CXBrowserPage::CXBrowserPage(const CString& title, int dialogId, int iconId)
@@ -256,9 +258,15 @@ BOOL CXBrowserPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 }
 
 LRESULT CXBrowserPage::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    // Only the splitter's notification carries a distance behind its header; others may be no longer than it.
-    if (message == WM_NOTIFY && lParam && reinterpret_cast<const NMHDR*>(lParam)->code == SplitterMoved)
-        doResize(reinterpret_cast<const VySplitterNotification*>(lParam)->distance, wParam);
+    // Every notification is offered; only the splitter's carries a distance behind its header, and others may be no
+    // longer than the header.
+    if (message == WM_NOTIFY) {
+        const auto* const header = reinterpret_cast<const NMHDR*>(lParam);
+        doResize(header && header->code == SplitterMoved
+                     ? reinterpret_cast<const VySplitterNotification*>(lParam)->distance
+                     : 0,
+                 wParam);
+    }
     return CXPropertyPage::DefWindowProc(message, wParam, lParam);
 }
 
@@ -338,15 +346,16 @@ void CXBrowserPage::OnMouseMove(UINT, CPoint point) {
         ClientToScreen(&screen);
         ImageList_DragMove(screen.x, screen.y);
         if (!checkDropTarget(screen)) {
+            showDropHighlight(nullptr, nullptr);
             mouseOutsideTarget();
         } else if (!mouseOverTarget(m_currentTarget->targetId, m_hitItem)) {
             m_currentTarget = nullptr;
             m_hitItem = nullptr;
-        } else if (m_currentTarget->kind == TreeTarget) {
-            CWnd* control = targetControl(*m_currentTarget);
-            ImageList_DragShowNolock(FALSE);
-            control->SendMessage(TVM_SELECTITEM, TVGN_DROPHILITE, reinterpret_cast<LPARAM>(m_hitItem));
-            ImageList_DragShowNolock(TRUE);
+            showDropHighlight(nullptr, nullptr);
+        } else if (m_currentTarget->kind != TreeTarget) {
+            showDropHighlight(nullptr, nullptr);
+        } else {
+            showDropHighlight(targetControl(*m_currentTarget), m_hitItem);
             const bool onPage = !m_currentTarget->window || m_currentTarget->window == this;
             if (onPage && m_subTreeId >= 0 && m_currentTarget->controlId == m_subTreeId)
                 m_subTree.addSelection(m_hitItem);
@@ -355,11 +364,31 @@ void CXBrowserPage::OnMouseMove(UINT, CPoint point) {
     Default();
 }
 
-void CXBrowserPage::endDrag() {
+void CXBrowserPage::showDropHighlight(CWnd* tree, HTREEITEM item) {
+    const HWND window = tree ? tree->m_hWnd : nullptr;
+    if (!m_dropHighlightTree && !window)
+        return;
+    // The drag image is drawn over the screen; it is hidden while the trees repaint.
+    ImageList_DragShowNolock(FALSE);
+    if (m_dropHighlightTree && m_dropHighlightTree != window)
+        clearDropHighlight(m_dropHighlightTree);
+    m_dropHighlightTree = window;
+    if (window)
+        ::SendMessageW(window, TVM_SELECTITEM, TVGN_DROPHILITE, reinterpret_cast<LPARAM>(item));
+    ImageList_DragShowNolock(TRUE);
+}
+
+void CXBrowserPage::endDrag(bool drop) {
+    if (!m_dragging || m_endingDrag)
+        return;
+    // Releasing the capture reports its loss to this page, which must not end the drag a second time.
+    const ScopedFlag ending(m_endingDrag);
+    showDropHighlight(nullptr, nullptr);
     ImageList_DragLeave(nullptr);
     ImageList_EndDrag();
-    ReleaseCapture();
-    if (m_currentTarget)
+    if (::GetCapture() == m_hWnd)
+        ReleaseCapture();
+    if (drop && m_currentTarget)
         targetSelected(m_currentTarget->targetId);
     else
         draggingCancelled();
@@ -371,8 +400,13 @@ void CXBrowserPage::endDrag() {
 }
 
 void CXBrowserPage::OnLButtonUp(UINT, CPoint) {
-    if (m_dragging)
-        endDrag();
+    endDrag(true);
+    Default();
+}
+
+void CXBrowserPage::OnCaptureChanged(CWnd* window) {
+    if (!window || window->m_hWnd != m_hWnd)
+        endDrag(false);
     Default();
 }
 

@@ -105,6 +105,8 @@ public:
     void OnMouseMove(UINT flags, CPoint point);
     void OnLButtonUp(UINT flags, CPoint point);
     void OnContextMenu(CWnd* window, CPoint point);
+    /// A drag whose capture is taken away is cancelled.
+    void OnCaptureChanged(CWnd* window);
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -114,7 +116,9 @@ protected:
     /// Adds the item to the tree's selection as a click would; the answer of `verifySelection`.
     bool selectItem(int tree, HTREEITEM item);
     void beginDrag(int tree, const NMTREEVIEWW& notification);
-    void endDrag();
+    /// Ends the image drag and the capture; with `drop` the current target, if any, is chosen, else the drag is
+    /// cancelled.
+    void endDrag(bool drop);
     void addDropTarget(int id, int kind, CWnd* window, int controlId, const CRect& rect);
     VyTreeControl& treeOf(int tree) { return tree == SubTree ? m_subTree : m_mainTree; }
     HTREEITEM& currentItemOf(int tree) { return tree == SubTree ? m_currentSubItem : m_currentMainItem; }
@@ -150,4 +154,10 @@ protected:
 
 private:
     HICON m_tabIcon = nullptr;
+    /// The tree that shows a drop highlight of this page's drag, and whether a drag is being ended.
+    HWND m_dropHighlightTree = nullptr;
+    bool m_endingDrag = false;
+
+    /// Moves the drop highlight onto the item of that tree; a null tree takes it away.
+    void showDropHighlight(CWnd* tree, HTREEITEM item);
 };

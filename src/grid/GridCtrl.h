@@ -401,7 +401,8 @@ private:
     void drawCell(CDC* dc, int row, int column, const CRect& rect);
     void followSystemColours();
     void scrollLines(bool vertical, UINT code);
-    void scrollLinesAtOnce(bool vertical, int lines);
+    /// Sends up to `lines` scroll messages of `code`, stopping at one that no longer moves the view.
+    void sendLineScrolls(bool vertical, UINT code, int lines);
     void beginSizing(CPoint point, bool rows);
     void moveBack(const CCellID& focus, CCellID& next, UINT& horizontal, UINT& vertical, bool& wrapped);
     void storeValidated(int row, int column, const CString& text);
@@ -472,7 +473,8 @@ private:
     mutable CGridDefaultCell m_cellDefault, m_cellFixedColDef, m_cellFixedRowDef, m_cellFixedRowColDef;
     CFont m_PrinterFont;
     CImageList* m_pImageList = nullptr;
-    CDC* m_pMeasureDC = nullptr; // while set, headings are measured on it
+    CDC* m_pMeasureDC = nullptr;       // while set, headings are measured on it
+    bool m_bScrollingIntoView = false; // while set, a scroll message moves the view without repainting
     std::vector<GridRow> m_RowData;
     int m_MouseMode = MOUSE_NOTHING;
     BOOL m_bLMouseButtonDown = FALSE, m_bRMouseButtonDown = FALSE;

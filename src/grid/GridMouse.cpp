@@ -447,6 +447,15 @@ void CGridCtrl::OnCaptureChanged(CWnd* window) {
     m_nTimerID = 0;
     if (m_MouseMode == MOUSE_DRAGGING)
         m_MouseMode = MOUSE_NOTHING;
+    // A divider being dragged is let go where it was: its band is taken off and the cursor is free again. The
+    // release of the button lets the capture go itself, and sizes.
+    if (m_bLMouseButtonDown && (m_MouseMode == MOUSE_SIZING_COL || m_MouseMode == MOUSE_SIZING_ROW)) {
+        const bool columns = m_MouseMode == MOUSE_SIZING_COL;
+        invertTrackingBand(columns ? m_LastMousePoint.x : m_LastMousePoint.y, columns);
+        ::ClipCursor(nullptr);
+        m_MouseMode = MOUSE_NOTHING;
+        m_bLMouseButtonDown = FALSE;
+    }
 }
 
 BOOL CGridCtrl::OnMouseWheel(UINT flags, short delta, CPoint point) {

@@ -353,10 +353,12 @@ void CGridCtrl::PrintColumnHeadings(CDC* dc, CPrintInfo*) {
 }
 
 void CGridCtrl::PrintFixedRowCells(int firstColumn, int stopColumn, int& row, CRect& rect, CDC* dc, BOOL& first) {
-    const int end =
-        firstColumn < m_nFixedCols
-            ? stopColumn
-            : std::min(stopColumn, pageEnd(m_columns, firstColumn, stopColumn, m_nPageWidth - GetFixedColumnWidth()));
+    // The fixed columns always print; the others stop where the body's columns stop, also on the first band, whose
+    // headings run from column 0 across the fixed columns into the body's.
+    const int end = stopColumn <= m_nFixedCols
+                        ? stopColumn
+                        : std::min(stopColumn, pageEnd(m_columns, std::max(firstColumn, m_nFixedCols), stopColumn,
+                                                       m_nPageWidth - GetFixedColumnWidth()));
     for (int column = firstColumn; column < end; ++column) {
         rect.left = rect.right + 1;
         rect.right = rect.left + GetColumnWidth(column) - 1;

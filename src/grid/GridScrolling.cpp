@@ -91,7 +91,9 @@ void CGridCtrl::scrollLines(bool vertical, UINT code) {
     const int first = vertical ? topLeft.row : topLeft.col;
     const CRect client = clientRect();
     const int page = (vertical ? client.bottom : client.right) - fixedSize;
-    bool invalidate = true;
+    bool invalidate = !m_bScrollingIntoView;
+    // While a cell is brought into view, the scroll bar and the body are drawn once at the end.
+    const auto moveTo = [&](int moved) { SetScrollPos32(bar, moved, !m_bScrollingIntoView); };
 
     switch (code) {
     case SB_LINEDOWN: {
@@ -100,7 +102,7 @@ void CGridCtrl::scrollLines(bool vertical, UINT code) {
         const int line = axis.visibleFrom(first, 1, 0, axis.count() - 1);
         if (line < 0)
             return;
-        SetScrollPos32(bar, position + axis.size(line));
+        moveTo(position + axis.size(line));
         if (GetScrollPos32(bar) == position)
             return;
         break;
@@ -111,22 +113,22 @@ void CGridCtrl::scrollLines(bool vertical, UINT code) {
         const int line = axis.visibleFrom(first - 1, -1, fixedCount, axis.count() - 1);
         if (line < 0)
             return;
-        SetScrollPos32(bar, std::max(0, position - axis.size(line)));
+        moveTo(std::max(0, position - axis.size(line)));
         break;
     }
     case SB_PAGEDOWN:
         if (position >= maximum)
             return;
-        SetScrollPos32(bar, int(std::min<int64_t>(maximum, int64_t(position) + page)));
+        moveTo(int(std::min<int64_t>(maximum, int64_t(position) + page)));
         break;
     case SB_PAGEUP:
         if (position <= 0)
             return;
-        SetScrollPos32(bar, std::max(0, position - page));
+        moveTo(std::max(0, position - page));
         break;
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK: {
-        SetScrollPos32(bar, GetScrollPos32(bar, TRUE));
+        moveTo(GetScrollPos32(bar, TRUE));
         const CCellID moved = GetTopleftNonFixedCell(TRUE);
         if (moved == topLeft)
             return;
@@ -135,14 +137,14 @@ void CGridCtrl::scrollLines(bool vertical, UINT code) {
     case SB_TOP:
         if (position <= 0)
             return;
-        SetScrollPos32(bar, 0);
+        moveTo(0);
         invalidate = false;
         ::InvalidateRect(GetSafeHwnd(), nullptr, TRUE);
         break;
     case SB_BOTTOM:
         if (position >= maximum)
             return;
-        SetScrollPos32(bar, maximum);
+        moveTo(maximum);
         invalidate = false;
         ::InvalidateRect(GetSafeHwnd(), nullptr, TRUE);
         break;
@@ -178,49 +180,14 @@ void CGridCtrl::OnSize(UINT type, int cx, int cy) {
     ResetScrollBars();
 }
 
-// As many line scrolls as `lines` (down or right when positive), worked out at once and shown with one repaint.
-void CGridCtrl::scrollLinesAtOnce(bool vertical, int lines) {
-    if (lines == 0)
-        return;
-    EndEditing();
-    m_TitleTip.Hide();
-    const GridAxis& axis = vertical ? m_rows : m_columns;
+void CGridCtrl::sendLineScrolls(bool vertical, UINT code, int lines) {
     const int bar = vertical ? SB_VERT : SB_HORZ;
-    const int fixed = vertical ? m_nFixedRows : m_nFixedCols;
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_ALL;
-    if (!::GetScrollInfo(GetSafeHwnd(), bar, &info))
-        return;
-    // The system keeps a position within the range less the page, as it does for each single scroll.
-    const int highest = std::max(info.nMin, info.nMax - std::max(int(info.nPage) - 1, 0));
-    const int maximum = vertical ? m_nVScrollMax : m_nHScrollMax;
-    int position = info.nPos;
-    for (int done = 0; done < std::abs(lines); ++done) {
-        const int first = axis.firstScrolledIn(fixed, position);
-        if (lines > 0) {
-            if (position >= maximum)
-                break;
-            const int line = axis.visibleFrom(first, 1, 0, axis.count() - 1);
-            if (line < 0)
-                break;
-            const int moved = std::min(position + axis.size(line), highest);
-            if (moved == position)
-                break;
-            position = moved;
-        } else {
-            if (position <= 0 || first <= fixed)
-                break;
-            const int line = axis.visibleFrom(first - 1, -1, fixed, axis.count() - 1);
-            if (line < 0)
-                break;
-            position = std::max(0, position - axis.size(line));
-        }
+    for (int line = 0; line < lines; ++line) {
+        const int before = GetScrollPos32(bar);
+        ::SendMessageW(GetSafeHwnd(), vertical ? WM_VSCROLL : WM_HSCROLL, code, 0);
+        if (GetScrollPos32(bar) == before)
+            break;
     }
-    SetScrollPos32(bar, position);
-    CRect body = clientRect();
-    (vertical ? body.top : body.left) = vertical ? GetFixedRowHeight() : GetFixedColumnWidth();
-    ::InvalidateRect(GetSafeHwnd(), &body, TRUE);
 }
 
 void CGridCtrl::EnsureVisible(int row, int column) {
@@ -228,34 +195,41 @@ void CGridCtrl::EnsureVisible(int row, int column) {
         return;
     HWND focus = ::GetFocus();
     const CCellRange visible = GetVisibleNonFixedCellRange();
-    const auto scroll = [&](UINT message, UINT code) { ::SendMessageW(GetSafeHwnd(), message, code, 0); };
     const auto shownBetween = [](const GridAxis& axis, int from, int to) {
         int count = 0;
         for (int line = std::max(from, 0); line < to && line < axis.count(); ++line)
             count += axis.size(line) > 0;
         return count;
     };
-    scrollLinesAtOnce(false, shownBetween(m_columns, visible.GetMaxCol(), column) -
-                                 shownBetween(m_columns, column, visible.GetMinCol()));
-    scrollLinesAtOnce(true,
-                      shownBetween(m_rows, visible.GetMaxRow(), row) - shownBetween(m_rows, row, visible.GetMinRow()));
-    // Line by line until the cell is whole in view; a line that no longer moves the view ends the attempt.
-    const CRect client = clientRect();
-    CRect rect;
-    while (GetCellRect(row, column, &rect) && rect.right > client.right && rect.left > GetFixedColumnWidth() &&
-           IsVisibleHScroll()) {
-        const int before = GetScrollPos32(SB_HORZ);
-        scroll(WM_HSCROLL, SB_LINERIGHT);
-        if (GetScrollPos32(SB_HORZ) == before)
-            break;
+    const int horizontal = GetScrollPos32(SB_HORZ), vertical = GetScrollPos32(SB_VERT);
+    {
+        // Every line passed is a scroll message of its own, so that a derived grid or a hook follows each; the
+        // grid's own handling of them repaints once, at the end.
+        const ScopedFlag quiet(m_bScrollingIntoView);
+        sendLineScrolls(false, SB_LINERIGHT, shownBetween(m_columns, visible.GetMaxCol(), column));
+        sendLineScrolls(false, SB_LINELEFT, shownBetween(m_columns, column, visible.GetMinCol()));
+        sendLineScrolls(true, SB_LINEDOWN, shownBetween(m_rows, visible.GetMaxRow(), row));
+        sendLineScrolls(true, SB_LINEUP, shownBetween(m_rows, row, visible.GetMinRow()));
+        // Line by line until the cell is whole in view; a line that no longer moves the view ends the attempt.
+        const CRect client = clientRect();
+        CRect rect;
+        while (GetCellRect(row, column, &rect) && rect.right > client.right && rect.left > GetFixedColumnWidth() &&
+               IsVisibleHScroll()) {
+            const int before = GetScrollPos32(SB_HORZ);
+            sendLineScrolls(false, SB_LINERIGHT, 1);
+            if (GetScrollPos32(SB_HORZ) == before)
+                break;
+        }
+        while (GetCellRect(row, column, &rect) && rect.bottom > client.bottom && rect.top > GetFixedRowHeight() &&
+               IsVisibleVScroll()) {
+            const int before = GetScrollPos32(SB_VERT);
+            sendLineScrolls(true, SB_LINEDOWN, 1);
+            if (GetScrollPos32(SB_VERT) == before)
+                break;
+        }
     }
-    while (GetCellRect(row, column, &rect) && rect.bottom > client.bottom && rect.top > GetFixedRowHeight() &&
-           IsVisibleVScroll()) {
-        const int before = GetScrollPos32(SB_VERT);
-        scroll(WM_VSCROLL, SB_LINEDOWN);
-        if (GetScrollPos32(SB_VERT) == before)
-            break;
-    }
+    if (GetScrollPos32(SB_HORZ) != horizontal || GetScrollPos32(SB_VERT) != vertical)
+        ::RedrawWindow(GetSafeHwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
     if (focus && ::IsWindow(focus))
         ::SetFocus(focus);
 }

@@ -63,6 +63,12 @@ void CCellListCtrl::PreSubclassWindow() {
     CListCtrl::PreSubclassWindow();
 }
 
+LRESULT CCellListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (ListCells::movesCells(message))
+        endEditors();
+    return CListCtrl::WindowProc(message, wParam, lParam);
+}
+
 int CCellListCtrl::OnCreate(CREATESTRUCTW*) {
     m_currentRow = m_currentCol = -1;
     return static_cast<int>(Default());
@@ -149,17 +155,13 @@ int CCellListCtrl::InsertItem(const LVITEMW* item) {
 BOOL CCellListCtrl::DeleteItem(int row) {
     if (!recordsOf(row) && (row < 0 || row >= CListCtrl::GetItemCount()))
         return FALSE;
-    // The edit writes into its cell by row; it ends before the rows move.
-    HideEdit(true);
-    if (m_dropList && m_comboRow == row)
-        closeDropList();
+    endEditors();
     releaseRecords(row);
     return SendMessage(LVM_DELETEITEM, static_cast<WPARAM>(row)) != 0;
 }
 
 BOOL CCellListCtrl::DeleteAllItems() {
-    HideEdit(true);
-    closeDropList();
+    endEditors();
     for (int row = 0; row < CListCtrl::GetItemCount(); ++row)
         releaseRecords(row);
     return SendMessage(LVM_DELETEALLITEMS) != 0;

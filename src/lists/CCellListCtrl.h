@@ -92,6 +92,8 @@ public:
 
 protected:
     void PreSubclassWindow() override;
+    /// Ends the edit, committed, and closes the drop list as Escape does, before rows or columns move.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void UpdateSubItem(int row, int col);
     CHeaderCtrl* GetHeaderCtrl() const;
@@ -156,6 +158,7 @@ private:
     void openEdit(int row, int col, bool fromDoubleClick);
     void openDropList(CDC& dc, const CRect& comboRect, CxItemData& cell);
     void closeDropList();
+    void endEditors();
     void takeDropListEntry(bool notify);
     void relayToolTip(const MSG& message);
 };

@@ -80,6 +80,8 @@ public:
 
 protected:
     void PreSubclassWindow() override;
+    /// Ends an open editor, committed, before rows or columns move.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     virtual void InsertColumnTrait(int col, CGridColumnTrait* trait);
     virtual CGridColumnTrait* GetColumnTrait(int col);
@@ -144,6 +146,7 @@ private:
     ListToolTip m_toolTip;
 
     void applyGridStyles();
+    void endEditor();
     /// Takes the drawn sort arrows off the headings and deletes their bitmaps, which the header does not own.
     void removeSortBitmaps();
     /// The sort arrows and the list view's tooltip, which do not go with the list view's window by themselves.

@@ -51,6 +51,13 @@ void CMyListCtrl::PreSubclassWindow() {
     CListCtrl::PreSubclassWindow();
 }
 
+LRESULT CMyListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // The edit writes into its cell by row and column.
+    if (ListCells::movesCells(message))
+        HideEdit(true);
+    return CListCtrl::WindowProc(message, wParam, lParam);
+}
+
 void CMyListCtrl::EnableEditing(int col) {
     if (col < -1)
         return;

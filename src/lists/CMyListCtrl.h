@@ -45,6 +45,8 @@ public:
 
 protected:
     void PreSubclassWindow() override;
+    /// Ends an edit, committed, before rows or columns move.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnClick(NMHDR* header, LRESULT* result);
     void OnVScroll(UINT code, UINT position, CScrollBar* bar);
     void OnHScroll(UINT code, UINT position, CScrollBar* bar);

@@ -303,6 +303,17 @@ void CCellListCtrl::closeDropList() {
     list->DestroyWindow();
 }
 
+// Both editors write into their cell by row and column: the edit commits, and the drop list gives its cell back the
+// text it opened with and closes at once, as a press elsewhere in the list would.
+void CCellListCtrl::endEditors() {
+    HideEdit(true);
+    if (!m_dropList)
+        return;
+    if (validCell(m_comboRow, m_comboCol))
+        CListCtrl::SetItemText(m_comboRow, m_comboCol, m_textAtOpening);
+    closeDropList();
+}
+
 LRESULT CCellListCtrl::OnComboEscape(WPARAM, LPARAM) {
     KillTimer(WatchComboTimer);
     SetTimer(CloseDropListTimer, DropListDelay);

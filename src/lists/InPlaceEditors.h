@@ -8,12 +8,15 @@
 /// What the three editors share: the cell and whether the end was reported.
 struct InPlaceCell {
     InPlaceCell(int row, int col) : m_Row(row), m_Col(col) {}
+    virtual ~InPlaceCell() = default;
     int m_Row;
     int m_Col;
     bool m_Completed = false;
     /// The cell's text when the edit began: a drop-down list without that entry reports it back unchanged.
     CString m_InitialText;
 
+    /// Reports the editor's own text or entry, once.
+    virtual void EndEdit(bool commit) = 0;
     /// Reports once: with `commit` the text (and with `param` the item data) goes to the parent.
     void endEdit(CWnd& editor, bool commit, const CString& text, bool withParam, LPARAM param);
 };
@@ -21,7 +24,7 @@ struct InPlaceCell {
 class CInPlaceEditBox : public CEdit, public InPlaceCell {
 public:
     CInPlaceEditBox(int row, int col) : InPlaceCell(row, col) {}
-    void EndEdit(bool commit);
+    void EndEdit(bool commit) override;
 
 protected:
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
@@ -35,7 +38,7 @@ protected:
 class CInPlaceComboList : public CComboBox, public InPlaceCell {
 public:
     CInPlaceComboList(int row, int col) : InPlaceCell(row, col) {}
-    void EndEdit(bool commit);
+    void EndEdit(bool commit) override;
     BOOL PreTranslateMessage(MSG* message) override;
 
 protected:
@@ -48,7 +51,7 @@ protected:
 class CInPlaceIconComboList : public CIconComboBox, public InPlaceCell {
 public:
     CInPlaceIconComboList(int row, int col) : InPlaceCell(row, col) {}
-    void EndEdit(bool commit);
+    void EndEdit(bool commit) override;
     BOOL PreTranslateMessage(MSG* message) override;
 
 protected:

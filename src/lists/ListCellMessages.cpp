@@ -2,6 +2,8 @@
 
 #include "platform/windows/CWnd.h"
 
+#include <commctrl.h>
+
 const UINT WM_CELLLIST_CHECKBOX_CLICKED = RegisterWindowMessageW(L"WM_CELLLIST_CHECKBOX_CLICKED");
 const UINT WM_CELLLIST_BUTTON_CLICKED = RegisterWindowMessageW(L"WM_CELLLIST_BUTTON_CLICKED");
 const UINT WM_CELLLIST_COMBO_SELECTION = RegisterWindowMessageW(L"WM_CELLLIST_COMBO_SELECTION");
@@ -33,6 +35,21 @@ DWORD alignmentOf(int columnFormat) {
     case LVCFMT_RIGHT: return ES_RIGHT;
     case LVCFMT_CENTER: return ES_CENTER;
     default: return ES_LEFT;
+    }
+}
+
+bool movesCells(UINT message) {
+    switch (message) {
+    case LVM_INSERTITEMW:
+    case LVM_INSERTITEMA:
+    case LVM_DELETEITEM:
+    case LVM_DELETEALLITEMS:
+    case LVM_SORTITEMS:
+    case LVM_SORTITEMSEX:
+    case LVM_INSERTCOLUMNW:
+    case LVM_INSERTCOLUMNA:
+    case LVM_DELETECOLUMN: return true;
+    default: return false;
     }
 }
 

@@ -44,6 +44,9 @@ bool endEditByKey(const MSG& message, HWND editor, End end) {
     end(message.wParam == VK_RETURN);
     return true;
 }
+/// The list-view messages that move rows or columns under their indices: inserting, deleting and sorting. An
+/// in-place editor writes back into its cell by row and column, so it ends before any of them.
+bool movesCells(UINT message);
 /// Hides and destroys an editor window.
 void closeEditor(CWnd& editor);
 /// Copies at most `capacity` - 1 characters and always ends the buffer.

@@ -3,6 +3,7 @@
 
 #include "lists/CListGridCtrl.h"
 
+#include "lists/InPlaceEditors.h"
 #include "lists/ListCellMessages.h"
 
 #include <algorithm>
@@ -49,6 +50,26 @@ CWnd* CListGridCtrl::EditCell(int row, int col) {
     m_pEditor->ShowWindow(SW_SHOW);
     m_pEditor->SetFocus();
     return m_pEditor;
+}
+
+LRESULT CListGridCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (ListCells::movesCells(message))
+        endEditor();
+    return CListCtrl::WindowProc(message, wParam, lParam);
+}
+
+// An editor reports its cell by row and column. One of a trait of the application ends as every editor does, by
+// losing the focus to the list.
+void CListGridCtrl::endEditor() {
+    CWnd* const editor = m_pEditor;
+    if (!editor || !::IsWindow(editor->m_hWnd))
+        return;
+    if (auto* const cell = dynamic_cast<InPlaceCell*>(editor))
+        cell->EndEdit(true);
+    else if (::GetFocus() == editor->m_hWnd || ::IsChild(editor->m_hWnd, ::GetFocus()))
+        SetFocus();
+    // The end has been reported; the editor closes itself.
+    m_pEditor = nullptr;
 }
 
 CWnd* CListGridCtrl::OnTraitEditBegin(CGridColumnTrait*, CWnd* editor, int, int) {

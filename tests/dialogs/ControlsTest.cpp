@@ -16,6 +16,7 @@
 #include "tests/dialogs/Recorder.h"
 #include "tests/dialogs/resources/DialogResources.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/Input.h"
 #include "tests/support/Processes.h"
 
 namespace {
@@ -364,6 +365,7 @@ namespace {
 class ExposedSplitter : public VySplitterControl {
 public:
     using VySplitterControl::keepInRange;
+    bool tracking() const { return m_tracking != 0; }
 };
 
 } // namespace
@@ -378,6 +380,25 @@ TEST_F(Controls, ASplitterOutsideItsRangeIsMovedBack) {
     const int notifications = dialog.notifications;
     bar.keepInRange();
     EXPECT_EQ(dialog.notifications, notifications) << "within the range nothing happens";
+}
+
+TEST_F(Controls, ASplitterThatLosesTheMouseStopsTrackingWhereItWas) {
+    const ParkedCursor parked;
+    ExposedSplitter bar;
+    ASSERT_TRUE(bar.create(WS_CHILD | WS_VISIBLE, CRect(100, 10, 104, 110), &dialog, 3004));
+    ::SetWindowPos(bar.m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); // above the dialog's own controls
+    bar.setRange(50, 400);
+    const int notifications = dialog.notifications;
+    pressAt(bar, CPoint(2, 50));
+    moveMouseTo(bar, CPoint(42, 60));
+    ASSERT_TRUE(bar.tracking());
+    dialog.SetCapture(); // another window takes the mouse, as a menu or a message box would
+    EXPECT_FALSE(bar.tracking());
+    ReleaseCapture();
+    releaseButton();
+    moveMouseTo(bar, CPoint(2, 40));
+    EXPECT_EQ(dialog.notifications, notifications) << "nothing moved";
+    EXPECT_EQ(rectOf(bar).left, 100);
 }
 
 TEST_F(Controls, TheListCtrlBinderShowsARowForEachVisibleLeaf) {

@@ -5,6 +5,7 @@
 #include "tests/filters/DockedBrowser.h"
 #include "tests/filters/resources/BrowserTestResources.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/Input.h"
 #include "tests/support/Windows.h"
 
 #include <algorithm>
@@ -132,6 +133,66 @@ TEST_F(Page, DragsFindTheFirstOfFourKindsOfTargetInTheirOrder) {
     EXPECT_EQ(dropCalls(), (Calls{"over 4", "cancelled"}));
 }
 
+TEST_F(Page, ADragWithTheMouseLeavesNoDropHighlightAfterADropOrALostCapture) {
+    const ParkedCursor parked;
+    page.enableMainSelection(true);
+    page.addTreeDropTarget(1, nullptr, IDC_PARTS_SUB);
+    page.addButtonDropTarget(4, nullptr, IDC_PARTS_BIN);
+    const HTREEITEM root = browser.mainTree()->GetNextItem(nullptr, TVGN_ROOT);
+    const HTREEITEM columns = page.subTree().getItemFromPath(L"Columns");
+    ASSERT_TRUE(root && columns);
+    const CPoint from = onItem(browser.mainTree(), root);
+    const CPoint onColumns = onItem(subTree(), columns);
+    const CPoint onBin = inside(IDC_PARTS_BIN, 5, 5);
+    // The item drawn as the drop target, found by its state.
+    const auto highlighted = [&]() -> HTREEITEM {
+        std::vector<HTREEITEM> items{subTree()->GetNextItem(nullptr, TVGN_ROOT)};
+        for (size_t k = 0; k < items.size(); ++k) {
+            if (!items[k])
+                continue;
+            if (subTree()->GetItemState(items[k], TVIS_DROPHILITED) & TVIS_DROPHILITED)
+                return items[k];
+            items.push_back(subTree()->GetNextItem(items[k], TVGN_CHILD));
+            items.push_back(subTree()->GetNextItem(items[k], TVGN_NEXT));
+        }
+        return nullptr;
+    };
+    // The tree view begins the drag itself once the pressed pointer has moved far enough.
+    const auto dragOntoColumns = [&] {
+        pumpFor(static_cast<int>(GetDoubleClickTime()) + 50); // no double click with the press before
+        dragThrough(page.m_hWnd, {from, CPoint(from.x + 12, from.y), CPoint(from.x + 24, from.y + 6), onColumns});
+        moveMouseTo(page.m_hWnd, onColumns); // the tree view may have taken the last move for its own
+        EXPECT_TRUE(page.isDragging());
+        EXPECT_EQ(highlighted(), columns);
+        page.calls.clear();
+    };
+
+    dragOntoColumns();
+    moveMouseTo(page.m_hWnd, CPoint(1500, 30));
+    EXPECT_EQ(dropCalls(), Calls{"outside"});
+    EXPECT_EQ(highlighted(), nullptr) << "off every target";
+    moveMouseTo(page.m_hWnd, onColumns);
+    EXPECT_EQ(highlighted(), columns);
+    page.calls.clear();
+    moveMouseTo(page.m_hWnd, onBin);
+    EXPECT_EQ(highlighted(), nullptr) << "over a target that is no tree";
+    moveMouseTo(page.m_hWnd, onColumns);
+    releaseButton();
+    EXPECT_EQ(dropCalls(), (Calls{"over 4", "over 1", "dropped 1"}));
+    EXPECT_EQ(highlighted(), nullptr) << "after the drop";
+    EXPECT_FALSE(page.isDragging());
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    dragOntoColumns();
+    browser.frame.SetCapture();
+    EXPECT_EQ(dropCalls(), Calls{"cancelled"});
+    EXPECT_FALSE(page.isDragging());
+    EXPECT_EQ(highlighted(), nullptr) << "after the capture went to another window";
+    ReleaseCapture();
+    releaseButton();
+    EXPECT_TRUE(dropCalls().empty());
+}
+
 TEST_F(Page, EachTreeHasItsPopUpAndAMenuWithoutOneShowsNothing) {
     CPoint point(60, 60);
     page.ClientToScreen(&point);
@@ -187,12 +248,15 @@ TEST_F(Page, NotificationsReachTheHooksOnlyWhenSwitchedOn) {
     page.updateDialog();
     EXPECT_TRUE(page.calls.empty());
 
-    // Only the splitter's notification carries a distance to read.
+    // Every notification asks for a resize; only the splitter's carries a distance to read.
+    page.resizes.clear();
     notify(4711, NM_CLICK);
     EXPECT_TRUE(page.calls.empty());
     VySplitterNotification moved{{nullptr, 4712, SplitterMoved}, 17};
     page.SendMessage(WM_NOTIFY, 4712, reinterpret_cast<LPARAM>(&moved));
-    EXPECT_EQ(page.calls, Calls{"resize 17"});
+    notify(4713, SplitterMoved + 1);
+    const std::vector<std::pair<int, UINT_PTR>> resizes = {{0, 4711}, {17, 4712}, {0, 4713}};
+    EXPECT_EQ(page.resizes, resizes);
 }
 
 TEST_F(Page, TheToolsOpenOnceAndFollowThePage) {

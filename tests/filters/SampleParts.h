@@ -92,7 +92,9 @@ public:
     void treeSelected(int tree) override { calls.push_back("click " + std::to_string(tree)); }
     bool verifySelection(int tree, HTREEITEM) override;
     void itemSelected(int tree) override { calls.push_back("item " + std::to_string(tree)); }
-    void doResize(int distance, UINT_PTR) override { calls.push_back("resize " + std::to_string(distance)); }
+    /// Every notification that reaches the page's default procedure asks for a resize: the distance and the id.
+    std::vector<std::pair<int, UINT_PTR>> resizes;
+    void doResize(int distance, UINT_PTR id) override { resizes.push_back({distance, id}); }
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     CXDialog* newBrowserTools() override;
 

@@ -2,6 +2,8 @@
 
 #include "tests/grid/GridFixture.h"
 
+#include <map>
+
 namespace {
 
 class GeometryTest : public GridTest {
@@ -73,6 +75,76 @@ TEST_F(GeometryTest, EnsureVisibleEndsWhenScrollingNoLongerMoves) {
     EXPECT_TRUE(grid.IsCellVisible(39, 1));
     grid.EnsureVisible(1, 1);
     EXPECT_EQ(grid.GetTopleftNonFixedCell(TRUE).row, 1);
+}
+
+namespace {
+
+/// Counts the scroll messages of each code that reach one window, as a hook of the thread sees them.
+class ScrollCounter {
+public:
+    explicit ScrollCounter(HWND window)
+        : m_hook(SetWindowsHookExW(WH_CALLWNDPROC, seen, nullptr, GetCurrentThreadId())) {
+        s_window = window;
+        s_counts.clear();
+    }
+    ~ScrollCounter() { UnhookWindowsHookEx(m_hook); }
+    int count(UINT message, UINT code) const { return s_counts[{message, code}]; }
+    void clear() { s_counts.clear(); }
+
+private:
+    static LRESULT CALLBACK seen(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* const call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && call->hwnd == s_window && (call->message == WM_VSCROLL || call->message == WM_HSCROLL))
+            ++s_counts[{call->message, UINT(LOWORD(call->wParam))}];
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static inline HWND s_window = nullptr;
+    static inline std::map<std::pair<UINT, UINT>, int> s_counts;
+    HHOOK m_hook;
+};
+
+} // namespace
+
+TEST_F(GeometryTest, EnsureVisibleSendsALineScrollForEachShownLinePassed) {
+    grid.SetRowCount(100);
+    grid.SetColumnCount(30);
+    grid.SetColumnWidth(-1, 50);
+    for (int row = 6; row < 100; ++row)
+        grid.SetRowHeight(row, 20);
+    grid.SetRowHeight(50, 0); // hidden: no line of its own
+    grid.SetColumnWidth(12, 0);
+    const auto shownRowsBefore = [&](int row) {
+        int shown = 0;
+        for (int r = 1; r < row; ++r)
+            shown += grid.GetRowHeight(r) > 0;
+        return shown;
+    };
+    const auto shownColumnsBefore = [&](int column) {
+        int shown = 0;
+        for (int c = 1; c < column; ++c)
+            shown += grid.GetColumnWidth(c) > 0;
+        return shown;
+    };
+    ScrollCounter counter(grid.GetSafeHwnd());
+    grid.EnsureVisible(90, 25);
+    EXPECT_TRUE(grid.IsCellVisible(90, 25));
+    CRect cell, client;
+    ASSERT_TRUE(grid.GetCellRect(90, 25, &cell));
+    grid.GetClientRect(&client);
+    EXPECT_LE(cell.bottom, client.bottom) << "whole in view";
+    EXPECT_LE(cell.right, client.right);
+    const CCellID topLeft = grid.GetTopleftNonFixedCell(TRUE);
+    EXPECT_GT(topLeft.row, 50);
+    EXPECT_EQ(counter.count(WM_VSCROLL, SB_LINEDOWN), shownRowsBefore(topLeft.row)) << "one for each row passed";
+    EXPECT_EQ(counter.count(WM_HSCROLL, SB_LINERIGHT), shownColumnsBefore(topLeft.col));
+    EXPECT_EQ(grid.GetScrollPos32(SB_VERT), 20 * shownRowsBefore(topLeft.row));
+
+    counter.clear();
+    grid.EnsureVisible(2, 2);
+    EXPECT_EQ(grid.GetTopleftNonFixedCell(TRUE), CCellID(2, 2));
+    EXPECT_EQ(counter.count(WM_VSCROLL, SB_LINEUP), shownRowsBefore(topLeft.row) - 1);
+    EXPECT_EQ(counter.count(WM_HSCROLL, SB_LINELEFT), shownColumnsBefore(topLeft.col) - 1);
+    EXPECT_EQ(counter.count(WM_VSCROLL, SB_LINEDOWN), 0);
 }
 
 TEST_F(GeometryTest, ExpandingSharesTheSparePixelsAndNeverGoesNegative) {

@@ -51,6 +51,29 @@ TEST_F(MouseTest, DraggingADividerSizesAndHidesColumns) {
     EXPECT_EQ(grid.GetColumnWidth(2), 1);
 }
 
+TEST_F(MouseTest, ADividerWhoseCaptureIsTakenLetsTheCursorGoAndKeepsItsWidth) {
+    const ParkedCursor parked;
+    CPoint origin;
+    grid.GetCellOrigin(0, 2, &origin);
+    const CPoint edge(origin.x + grid.GetColumnWidth(2) - 1, 10);
+    moveMouseTo(grid.GetSafeHwnd(), edge);
+    pressAt(grid.GetSafeHwnd(), edge);
+    ASSERT_EQ(grid.GetMouseMode(), MOUSE_SIZING_COL);
+    moveMouseTo(grid.GetSafeHwnd(), CPoint(edge.x + 30, 10));
+    RECT confined{};
+    GetClipCursor(&confined);
+    ASSERT_LT(confined.right - confined.left, GetSystemMetrics(SM_CXSCREEN)) << "the cursor is held in the grid";
+
+    owner.SetCapture(); // another window takes the mouse, as a menu or a message box would
+    EXPECT_EQ(grid.GetMouseMode(), MOUSE_NOTHING);
+    GetClipCursor(&confined);
+    EXPECT_EQ(CRect(confined), CRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)))
+        << "the cursor is free again";
+    ReleaseCapture();
+    releaseButton();
+    EXPECT_EQ(grid.GetColumnWidth(2), 50) << "nothing was sized";
+}
+
 TEST_F(MouseTest, ADividerMayBeDraggedAsFarAsTheScrollablePartIsWide) {
     CPoint origin;
     grid.GetCellOrigin(0, 2, &origin);

@@ -114,6 +114,51 @@ TEST_F(PrintingTest, WysiwygPagesGoAcrossThenDown) {
     EXPECT_EQ(cells, 3u * 29u) << "every body cell once";
 }
 
+TEST_F(PrintingTest, HeadingsStopWhereTheBodyOfTheirPageStops) {
+    // One fixed column of 100 and six of 300, printed at screen size.
+    grid.EnableWysiwygPrinting(TRUE);
+    grid.SetColumnCount(7);
+    grid.SetRowCount(2);
+    grid.SetColumnWidth(0, 100);
+    for (int column = 1; column < 7; ++column)
+        grid.SetColumnWidth(column, 300);
+    grid.SetRowHeight(1, 20);
+
+    // The body's width as the printing works it out: three quarters of the paper at the screen's resolution, less
+    // the fixed column and margins of two characters on either side.
+    CFont font;
+    font.CreateFont(-10, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_CHARACTER_PRECIS, CLIP_CHARACTER_PRECIS,
+                    DEFAULT_QUALITY, DEFAULT_PITCH, L"Arial");
+    SIZE extent{};
+    {
+        const SelectedObject selected(metafile, font);
+        GetTextExtentPoint32W(metafile, L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSATUVWXYZ", 52, &extent);
+    }
+    CClientDC screen(&grid);
+    const int paper = GetDeviceCaps(metafile, HORZRES);
+    const int page = paper * GetDeviceCaps(screen, LOGPIXELSX) / GetDeviceCaps(metafile, LOGPIXELSX) * 3 / 4;
+    const int body = page - 100 - 4 * (extent.cx / 52);
+    // A page takes as many columns of 300 as fit, and at least one.
+    const int perPage = std::max(1, body / 300);
+    ASSERT_LT(perPage, 6) << "the columns need more than one page";
+    const UINT pages = UINT((6 + perPage - 1) / perPage);
+    EXPECT_EQ(printAll(), pages);
+
+    for (UINT onPage = 1; onPage <= pages; ++onPage) {
+        const int first = 1 + int(onPage - 1) * perPage, last = std::min(6, int(onPage) * perPage);
+        for (int column = 0; column < 7; ++column) {
+            const auto printedOn = [&](int row) {
+                const std::vector<UINT>& all = CountedCell::printed[std::pair(row, column)];
+                return std::count(all.begin(), all.end(), onPage) > 0;
+            };
+            // The fixed column heads the rows of every page.
+            const bool onThisPage = column == 0 || (column >= first && column <= last);
+            EXPECT_EQ(printedOn(1), onThisPage) << "body, page " << onPage << ", column " << column;
+            EXPECT_EQ(printedOn(0), onThisPage) << "heading, page " << onPage << ", column " << column;
+        }
+    }
+}
+
 TEST_F(PrintingTest, MarginsAndFailures) {
     int values[7];
     grid.GetPrintMarginInfo(values[0], values[1], values[2], values[3], values[4], values[5], values[6]);

@@ -109,6 +109,60 @@ TEST_F(SpecialCellsTest, NumericEditorTakesDigitsOnly) {
     EXPECT_EQ(grid.GetItemText(1, 2), L"123");
 }
 
+namespace {
+
+/// While it lives, the thread's windows of one class cannot be created.
+class RefusedClass {
+public:
+    explicit RefusedClass(const wchar_t* name)
+        : m_hook(SetWindowsHookExW(WH_CBT, refuse, nullptr, GetCurrentThreadId())) {
+        s_name = name;
+    }
+    ~RefusedClass() { UnhookWindowsHookEx(m_hook); }
+
+private:
+    static LRESULT CALLBACK refuse(int code, WPARAM wParam, LPARAM lParam) {
+        wchar_t name[64] = {};
+        if (code == HCBT_CREATEWND && GetClassNameW(reinterpret_cast<HWND>(wParam), name, 64) &&
+            _wcsicmp(name, s_name) == 0)
+            return 1;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static inline const wchar_t* s_name = nullptr;
+    HHOOK m_hook;
+};
+
+} // namespace
+
+TEST_F(SpecialCellsTest, ACellWhoseEditorCouldNotBeMadeMayBeEditedLater) {
+    make<CGridCellCombo>(1, 1);
+    make<CGridCellDateTime>(2, 1);
+    make<CGridCellNumeric>(3, 1);
+    struct Case {
+        int row, column;
+        const wchar_t* editorClass;
+    };
+    const Case cases[] = {{1, 2, L"Edit"}, {1, 1, L"ComboBox"}, {2, 1, L"SysDateTimePick32"}, {3, 1, L"Edit"}};
+    for (const Case& c : cases) {
+        grid.SetFocus();
+        grid.SetFocusCell(c.row, c.column);
+        {
+            const RefusedClass refused(c.editorClass);
+            key(grid.GetSafeHwnd(), VK_F2);
+            pump();
+            EXPECT_FALSE(grid.IsItemEditing(c.row, c.column)) << "no editor, no edit: " << c.row << "," << c.column;
+            EXPECT_EQ(focus(), grid.GetSafeHwnd());
+        }
+        key(grid.GetSafeHwnd(), VK_F2);
+        pump();
+        EXPECT_TRUE(grid.IsItemEditing(c.row, c.column)) << "F2 opens it now: " << c.row << "," << c.column;
+        EXPECT_NE(focus(), grid.GetSafeHwnd());
+        grid.SetFocus();
+        pump();
+        EXPECT_FALSE(grid.IsItemEditing(c.row, c.column));
+    }
+}
+
 TEST_F(SpecialCellsTest, DateTimeCellShowsItsTime) {
     CGridCellDateTime timeOnly(DTS_TIMEFORMAT);
     CGridCellDateTime dateOnly(DTS_SHORTDATEFORMAT);

@@ -8,6 +8,8 @@
 #include "tests/support/RecordingParent.h"
 #include "tests/support/Windows.h"
 
+#include <functional>
+
 namespace {
 
 enum Column { NameColumn, CheckColumn, KindColumn, ActionColumn };
@@ -30,6 +32,21 @@ struct CellList : HostTest {
         EXPECT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL,
                                 CRect(10, 10, 510, 250), &parent, 100));
         list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
+        fill();
+        parent.onMessage = [this](const RecordedMessage& m, LRESULT&) {
+            if (m.message == WM_LISTCELL_TEXT_COMMITTED) {
+                const auto* data = reinterpret_cast<const ListCellNotifyData*>(m.wParam);
+                committed.push_back({data->text, CPoint(data->item, data->subitem)});
+            }
+        };
+        pumpFor(20);
+    }
+
+    /// Four columns and three rows, made anew.
+    void fill() {
+        list.DeleteAllItems();
+        while (list.GetColumns() > 0)
+            list.DeleteColumn(0);
         list.InsertColumn(NameColumn, L"Name", LVCFMT_LEFT, 120);
         list.InsertColumn(CheckColumn, L"Use", LVCFMT_LEFT, 80);
         list.InsertColumn(KindColumn, L"Kind", LVCFMT_LEFT, 140);
@@ -41,13 +58,6 @@ struct CellList : HostTest {
             list.SetItemText(row, ActionColumn, L"Edit");
             list.SetButton(row, ActionColumn, 0);
         }
-        parent.onMessage = [this](const RecordedMessage& m, LRESULT&) {
-            if (m.message == WM_LISTCELL_TEXT_COMMITTED) {
-                const auto* data = reinterpret_cast<const ListCellNotifyData*>(m.wParam);
-                committed.push_back({data->text, CPoint(data->item, data->subitem)});
-            }
-        };
-        pumpFor(20);
     }
 
     CPoint centreOf(int row, int col) {
@@ -257,6 +267,70 @@ TEST_F(CellList, TheEditCommitsOnceOnEnterAndNotAtAllOnEscape) {
     EXPECT_TRUE(list.DeleteItem(0)) << "deleting a row under the edit ends it first";
     EXPECT_FALSE(list.editing());
     EXPECT_EQ(list.GetItemText(0, NameColumn), CString(L'z', 128)) << "into its own cell, now row 0";
+}
+
+TEST_F(CellList, AChangeOfRowsOrColumnsEndsTheEditFirst) {
+    // The list hands its own records to the compare function; the caller's data is the first cell's.
+    const PFNLVCOMPARE descending = [](LPARAM first, LPARAM second, LPARAM) {
+        const auto key = [](LPARAM row) { return reinterpret_cast<const CxItemRow*>(row)->cells[0].userData; };
+        return key(first) < key(second) ? 1 : key(first) > key(second) ? -1 : 0;
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        int landsInRow; // -1: the rows are gone
+    };
+    const Case cases[] = {
+        {"insert a row above", [&] { list.InsertItem(0, L"New"); }, 2},
+        {"delete a row above", [&] { list.DeleteItem(0); }, 0},
+        {"delete every row", [&] { list.DeleteAllItems(); }, -1},
+        {"sort", [&] { list.SortItems(descending, 0); }, 0},
+        {"insert a column", [&] { list.InsertColumn(0, L"First", LVCFMT_LEFT, 50); }, 1},
+        {"delete a column", [&] { list.DeleteColumn(CheckColumn); }, 1},
+    };
+    for (const Case& c : cases) {
+        fill();
+        for (int row = 0; row < 3; ++row)
+            list.SetItemData(row, row == 1 ? 30 : 10 * (row + 1)); // the edited row sorts first
+        list.SetCurSel(-1); // no current cell: the first click selects, the second edits
+        committed.clear();
+        list.EnableEditing(-1, NameColumn, TRUE);
+        clickAt(list, centreOf(1, NameColumn));
+        clickAt(list, centreOf(1, NameColumn));
+        ASSERT_TRUE(list.editing()) << c.change;
+        typeText(L"edited");
+        c.make();
+        EXPECT_FALSE(list.editing()) << c.change;
+        ASSERT_EQ(committed.size(), 1U) << c.change;
+        EXPECT_EQ(committed[0], std::pair(CString(L"edited"), CPoint(1, NameColumn)))
+            << "the edited cell, " << c.change;
+        for (int row = 0; row < list.GetItemCount(); ++row) {
+            bool found = false;
+            for (int col = 0; col < list.GetColumns(); ++col)
+                found = found || list.GetItemText(row, col) == L"edited";
+            EXPECT_EQ(found, row == c.landsInRow) << c.change << ", row " << row;
+        }
+    }
+
+    // The drop list writes into its cell as well: it closes, and its cell gets back the text it opened with.
+    fill();
+    list.SetCurSel(-1);
+    committed.clear();
+    clickAt(list, centreOf(1, KindColumn));
+    pumpFor(150);
+    clickAt(list, centreOf(1, KindColumn));
+    pumpFor(150);
+    ASSERT_NE(list.dropList(), nullptr);
+    pressKey(VK_DOWN);
+    pumpFor(120);
+    EXPECT_EQ(list.GetItemText(1, KindColumn), CString(L"Channel"));
+    parent.messages.clear();
+    list.InsertItem(0, L"New");
+    EXPECT_EQ(list.dropList(), nullptr);
+    pressKey(VK_RETURN);
+    pumpFor(150);
+    EXPECT_EQ(list.GetItemText(2, KindColumn), CString(L"Angle"));
+    EXPECT_TRUE(listMessages().empty());
 }
 
 TEST_F(CellList, ADoubleClickOffersEditingToTheParent) {

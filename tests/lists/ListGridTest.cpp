@@ -8,6 +8,8 @@
 #include "tests/support/RecordingParent.h"
 #include "tests/support/Windows.h"
 
+#include <functional>
+
 namespace {
 
 enum Column { LabelColumn, NameColumn, KindColumn, ShapeColumn, UsedColumn };
@@ -169,6 +171,46 @@ TEST_F(ListGrids, EachKindOfCellIsEdited) {
     first.SetItemText(2, UsedColumn, L"true");
     EXPECT_EQ(first.EditCell(2, UsedColumn), nullptr);
     EXPECT_EQ(first.GetItemText(2, UsedColumn), CString(L"False")) << "only exactly False becomes True";
+}
+
+TEST_F(ListGrids, AChangeOfRowsOrColumnsEndsAnOpenEditorFirst) {
+    const auto clickHeading = [&](int col) {
+        CRect heading;
+        first.GetHeaderCtrl()->GetItemRect(col, &heading);
+        clickAt(first.GetHeaderCtrl()->m_hWnd, heading.CenterPoint());
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        CPoint landsIn; // (row, column)
+    };
+    const Case cases[] = {
+        {"insert a row above", [&] { first.InsertItem(0, L""); }, {2, NameColumn}},
+        {"delete a row above", [&] { first.DeleteItem(0); }, {0, NameColumn}},
+        {"sort by a click on a heading", [&] { clickHeading(NameColumn); }, {3, NameColumn}},
+        {"insert a column before",
+         [&] { first.InsertColumnTrait(NameColumn, L"Mark", LVCFMT_LEFT, 60, -1, new CGridColumnTraitText); },
+         {1, NameColumn + 1}},
+        {"delete a column", [&] { first.DeleteColumn(KindColumn); }, {1, NameColumn}},
+    };
+    for (const Case& c : cases) {
+        first.DeleteAllItems();
+        while (first.GetColumnCount() > 0)
+            first.DeleteColumn(0);
+        fill(first);
+        pumpFor(20);
+        ASSERT_NE(first.EditCell(1, NameColumn), nullptr) << c.change;
+        pumpFor(20);
+        typeText(L"edited");
+        c.make();
+        std::vector<CPoint> found;
+        for (int row = 0; row < first.GetItemCount(); ++row)
+            for (int col = 0; col < first.GetColumnCount(); ++col)
+                if (first.GetItemText(row, col) == L"edited")
+                    found.push_back(CPoint(row, col));
+        EXPECT_EQ(found, std::vector<CPoint>{c.landsIn}) << c.change;
+        pumpFor(50);
+    }
 }
 
 TEST_F(ListGrids, AParentMayRefuseAnEdit) {

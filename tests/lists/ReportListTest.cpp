@@ -6,6 +6,8 @@
 #include "tests/support/Input.h"
 #include "tests/support/RecordingParent.h"
 
+#include <functional>
+
 namespace {
 
 std::vector<std::pair<char, int>> calls;
@@ -135,6 +137,55 @@ TEST_F(EditList, EnterCommitsOnceAndEscapeKeepsTheCell) {
     EXPECT_EQ(list.GetItemText(2, 1), CString(L"275")) << "a click elsewhere commits into the edited cell";
     ASSERT_EQ(committed.size(), 2U);
     EXPECT_EQ(committed[1].second, CPoint(2, 1));
+}
+
+TEST_F(EditList, AChangeOfRowsOrColumnsEndsTheEditFirst) {
+    const PFNLVCOMPARE descending = [](LPARAM first, LPARAM second, LPARAM) {
+        return first < second ? 1 : first > second ? -1 : 0;
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        int landsInRow;
+    };
+    const Case cases[] = {
+        {"insert a row above", [&] { list.InsertItem(0, L"P0"); }, 2},
+        {"delete a row above", [&] { list.DeleteItem(0); }, 0},
+        {"sort", [&] { list.SortItems(descending, 0); }, 2},
+        {"insert a column", [&] { list.InsertColumn(3, L"More", LVCFMT_LEFT, 40); }, 1},
+        {"delete a column", [&] { list.DeleteColumn(1); }, 1},
+    };
+    list.EnableEditing(-1);
+    list.SetEmptyStringValue(L"-");
+    for (const Case& c : cases) {
+        list.DeleteAllItems();
+        while (list.GetHeaderCtrl()->GetItemCount() > 3)
+            list.DeleteColumn(3);
+        if (list.GetHeaderCtrl()->GetItemCount() < 3)
+            list.InsertColumn(1, L"Length", LVCFMT_RIGHT, 100);
+        for (int row = 0; row < 4; ++row) {
+            list.InsertItem(row, CString::formatted(L"P%d", row + 1));
+            list.SetItemData(row, static_cast<DWORD_PTR>(row + 1));
+            list.SetItemText(row, 1, CString::formatted(L"%d", 100 * (row + 1)));
+            list.SetItemText(row, 2, L"-");
+        }
+        list.SetCurSel(-1); // no current cell: the first click selects, the second edits
+        committed.clear();
+        clickTwice(1, 2);
+        ASSERT_TRUE(list.editing()) << c.change;
+        typeText(L"edited");
+        c.make();
+        EXPECT_FALSE(list.editing()) << c.change;
+        ASSERT_EQ(committed.size(), 1U) << c.change;
+        EXPECT_EQ(committed[0], std::pair(CString(L"edited"), CPoint(1, 2))) << c.change;
+        for (int row = 0; row < list.GetItemCount(); ++row) {
+            bool found = false;
+            for (int col = 0; col < list.GetHeaderCtrl()->GetItemCount(); ++col)
+                found = found || list.GetItemText(row, col) == L"edited";
+            EXPECT_EQ(found, row == c.landsInRow) << c.change << ", row " << row;
+        }
+        pumpFor(static_cast<int>(GetDoubleClickTime()) + 50);
+    }
 }
 
 TEST_F(EditList, EachSelectionChangeOfAMultipleSelectionListIsReported) {

@@ -79,18 +79,29 @@ void clickTogetherAt(HWND window, CPoint client) {
     pressAndReleaseTogether(window, client, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
 }
 
+namespace {
+
+/// A move to a point of the screen, with the buttons given, as the input's absolute coordinates say it.
+INPUT absoluteInput(CPoint screen, DWORD buttons) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+    return input;
+}
+
+INPUT absoluteMove(HWND window, CPoint client) {
+    ::ClientToScreen(window, &client);
+    return absoluteInput(client, 0);
+}
+
+} // namespace
+
 void dragOnScreen(CPoint from, CPoint to) {
-    const auto absolute = [](CPoint point, DWORD buttons) {
-        INPUT input{};
-        input.type = INPUT_MOUSE;
-        input.mi.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-        input.mi.dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-        input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
-        return input;
-    };
     SetCursorPos(from.x, from.y);
     pumpFor(0);
-    INPUT press = absolute(from, MOUSEEVENTF_LEFTDOWN);
+    INPUT press = absoluteInput(from, MOUSEEVENTF_LEFTDOWN);
     SendInput(1, &press, sizeof press);
     // Input goes to the window under the cursor when it is sent, so the rest waits until the move loop that the
     // press starts has taken the mouse; it runs on this thread until the button is released.
@@ -106,13 +117,35 @@ void dragOnScreen(CPoint from, CPoint to) {
         constexpr int Steps = 4;
         std::vector<INPUT> inputs;
         for (int step = 1; step <= Steps; ++step)
-            inputs.push_back(absolute(from + CSize((to.x - from.x) * step / Steps, (to.y - from.y) * step / Steps), 0));
-        inputs.push_back(absolute(to, MOUSEEVENTF_LEFTUP));
+            inputs.push_back(
+                absoluteInput(from + CSize((to.x - from.x) * step / Steps, (to.y - from.y) * step / Steps), 0));
+        inputs.push_back(absoluteInput(to, MOUSEEVENTF_LEFTUP));
         SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     });
     pumpFor(100);
     rest.join();
     pumpFor(60);
+}
+
+void dragThrough(HWND window, std::initializer_list<CPoint> client) {
+    if (client.size() == 0)
+        return;
+    moveTo(window, *client.begin());
+    std::vector<INPUT> inputs;
+    INPUT press{};
+    press.type = INPUT_MOUSE;
+    press.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs.push_back(press);
+    for (auto point = client.begin() + 1; point != client.end(); ++point)
+        inputs.push_back(absoluteMove(window, *point));
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof inputs[0]);
+    pumpFor(40);
+}
+
+void moveMouseTo(HWND window, CPoint client) {
+    INPUT input = absoluteMove(window, client);
+    SendInput(1, &input, sizeof input);
+    pumpFor(20);
 }
 
 void pressKey(WORD key) {

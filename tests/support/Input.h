@@ -3,6 +3,8 @@
 
 #include "platform/windows/CWnd.h"
 
+#include <initializer_list>
+
 /// Dispatches waiting messages (with translation by the windows' objects) for at least `milliseconds`.
 void pumpFor(int milliseconds);
 /// Moves the cursor onto the client point of the window and presses and releases the left button there.
@@ -18,6 +20,12 @@ void clickTogetherAt(HWND window, CPoint client);
 /// Presses the left button at one screen point, moves to the other in a few steps and releases it there, all in one
 /// input, as a user drags a window by its caption: the system's loop that moves the window takes the whole drag.
 void dragOnScreen(CPoint from, CPoint to);
+/// Presses the left button at the first point and moves with it held through the others, in one input, all in the
+/// window's client coordinates; a control that follows a press in a loop of its own (a tree view that may begin a
+/// drag) sees the moves. The button stays down.
+void dragThrough(HWND window, std::initializer_list<CPoint> client);
+/// Moves the mouse onto the client point, the buttons as they are.
+void moveMouseTo(HWND window, CPoint client);
 /// Presses and releases a key on the window that has the focus.
 void pressKey(WORD key);
 /// Types the text on the window that has the focus.

@@ -185,6 +185,15 @@ void VySplitterControl::OnMouseMove(UINT, CPoint point) {
     Default();
 }
 
+void VySplitterControl::OnCaptureChanged(CWnd* window) {
+    // A capture taken away ends the tracking where it began: the line goes and nothing moves.
+    if (m_tracking && (!window || window->m_hWnd != m_hWnd)) {
+        drawTrackingLines();
+        m_tracking = 0;
+    }
+    Default();
+}
+
 void VySplitterControl::OnLButtonUp(UINT, CPoint) {
     if (m_tracking) {
         drawTrackingLines();
@@ -250,4 +259,5 @@ BEGIN_MESSAGE_MAP(VySplitterControl, CStatic)
     ON_WM_SETCURSOR()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()

@@ -41,6 +41,7 @@ public:
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
     void OnLButtonDown(UINT keys, CPoint point);
     void OnLButtonUp(UINT keys, CPoint point);
+    void OnCaptureChanged(CWnd* window);
 
 protected:
     /// Moves a bar that lies outside its range back to its nearest end, and tells the owner.

@@ -616,24 +616,54 @@ void CXFrameTree::OnMouseMove(UINT, CPoint point) {
 }
 
 void CXFrameTree::OnLButtonUp(UINT, CPoint) {
-    if (m_dragging) {
-        ReleaseCapture();
-        VyTreeNode* node = nullptr;
-        VyTreeLeaf* leaf = nullptr;
-        VyTreeNode* targetNode = nullptr;
-        VyTreeLeaf* targetLeaf = nullptr;
-        if (m_tree.endDragging(node, leaf, targetNode, targetLeaf) && m_dropTarget)
-            draggingSuccessful(node, leaf, targetNode, targetLeaf);
-        else
-            draggingCancelled();
-        m_dropTarget = nullptr;
-        m_dragging = false;
-        Invalidate(true);
-    }
+    endDrag(true);
     Default();
+}
+
+void CXFrameTree::OnCaptureChanged(CWnd* window) {
+    if (!window || window->m_hWnd != m_hWnd)
+        endDrag(false);
+    Default();
+}
+
+BOOL CXFrameTree::PreTranslateMessage(MSG* message) {
+    if (m_dragging && message->message == WM_KEYDOWN && message->wParam == VK_ESCAPE) {
+        endDrag(false);
+        return TRUE;
+    }
+    return CXFrameDialog::PreTranslateMessage(message);
+}
+
+BOOL CXFrameTree::OnCommand(WPARAM wParam, LPARAM lParam) {
+    // Escape that the dialog's keyboard handling turned into Cancel ends the drag, not the dialog.
+    if (m_dragging && LOWORD(wParam) == IDCANCEL) {
+        endDrag(false);
+        return TRUE;
+    }
+    return CXFrameDialog::OnCommand(wParam, lParam);
+}
+
+void CXFrameTree::endDrag(bool drop) {
+    if (!m_dragging || m_endingDrag)
+        return;
+    // Releasing the capture reports its loss to this dialog, which must not end the drag a second time.
+    const ScopedFlag ending(m_endingDrag);
+    ReleaseCapture();
+    VyTreeNode* node = nullptr;
+    VyTreeLeaf* leaf = nullptr;
+    VyTreeNode* targetNode = nullptr;
+    VyTreeLeaf* targetLeaf = nullptr;
+    if (m_tree.endDragging(node, leaf, targetNode, targetLeaf) && m_dropTarget && drop)
+        draggingSuccessful(node, leaf, targetNode, targetLeaf);
+    else
+        draggingCancelled();
+    m_dropTarget = nullptr;
+    m_dragging = false;
+    Invalidate(true);
 }
 
 BEGIN_MESSAGE_MAP(CXFrameTree, CXFrameDialog)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
+    ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()

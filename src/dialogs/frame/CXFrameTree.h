@@ -75,6 +75,11 @@ public:
 
     void OnMouseMove(UINT flags, CPoint point);
     void OnLButtonUp(UINT flags, CPoint point);
+    /// A drag whose capture is taken away is cancelled.
+    void OnCaptureChanged(CWnd* window);
+    /// Escape cancels a drag, and so does the Cancel that the dialog makes of it.
+    BOOL PreTranslateMessage(MSG* message) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 protected:
     void selectPage(VyTreeNode* node, VyTreeLeaf* leaf);
@@ -109,6 +114,10 @@ protected:
     bool m_firstUpdatePending = true;
 
 private:
+    bool m_endingDrag = false;
+
+    /// Ends a drag: dropped on its target with `drop`, else cancelled.
+    void endDrag(bool drop);
     void forEachEntry(VyTreeNode* node, const std::function<void(VyDialogPageEntry&)>& action);
     void forEachEntry(const std::function<void(VyDialogPageEntry&)>& action);
     void hideShownPage();

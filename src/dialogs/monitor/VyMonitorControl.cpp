@@ -190,15 +190,6 @@ int VyMonitorControl::logicalLength(CDC& dc, int pixels) const {
     return monitor::clampToInt(numerator < 0 ? -rounded : rounded);
 }
 
-int VyMonitorControl::deviceLength(CDC& dc, int logical) const {
-    SIZE window{}, viewport{};
-    ::GetWindowExtEx(dc, &window);
-    ::GetViewportExtEx(dc, &viewport);
-    const int64_t numerator = absolute(int64_t{logical} * viewport.cx);
-    const int64_t denominator = std::max<int64_t>(1, absolute(window.cx));
-    return monitor::clampToInt((numerator + denominator / 2) / denominator);
-}
-
 std::unique_ptr<CPen> VyMonitorControl::makePen(const PenSpecification& pen, CDC& dc) const {
     auto made = std::make_unique<CPen>();
     made->CreatePen(pen.style, logicalLength(dc, pen.width), RGB(pen.red, pen.green, pen.blue));
@@ -337,24 +328,16 @@ void VyMonitorControl::drawSymbols(CDC& dc, VyMonitorObjectEntry& object, int fi
             selectPen(dc, symbol->highlighted ? m_highlightPen : symbol->marked ? m_symbolMarkPen : plain);
             const CRect square = monitor::squareAround(symbol->point, logicalLength(dc, symbol->size), centre);
             dc.Ellipse(&square);
-            symbol->hitRectangle = outlinedArea(dc, square);
+            symbol->hitRectangle = deviceSquare(dc, square);
         }
         symbol->drawn = true;
     }
 }
 
-CRect VyMonitorControl::outlinedArea(CDC& dc, const CRect& square) const {
-    // A pen wider than a pixel reaches beyond the square, by its first extra pixel to the left and top, so that
-    // every pixel of the outline can be hit.
+CRect VyMonitorControl::deviceSquare(CDC& dc, const CRect& square) {
     CRect area = square;
     dc.LPtoDP(&area);
     area.NormalizeRect();
-    LOGPEN pen{};
-    if (m_selectedPen && m_selectedPen->GetObject(sizeof pen, &pen) == sizeof pen && pen.lopnStyle != PS_NULL) {
-        const int width = deviceLength(dc, pen.lopnWidth.x);
-        if (width > 1)
-            area.InflateRect(width / 2, width / 2, (width - 1) / 2, (width - 1) / 2);
-    }
     return area;
 }
 

@@ -119,9 +119,8 @@ private:
     CPoint scaled(RizuriDA::VyCALGePoint2d point) const;
     std::unique_ptr<CPen> makePen(const PenSpecification& pen, CDC& dc) const;
     int logicalLength(CDC& dc, int pixels) const;
-    int deviceLength(CDC& dc, int logical) const;
-    /// The square in device units, with the outline that the selected pen draws around it.
-    CRect outlinedArea(CDC& dc, const CRect& square) const;
+    /// The square in device units, normalised: a symbol's hit rectangle, whatever the width of its pen.
+    static CRect deviceSquare(CDC& dc, const CRect& square);
 
     void paintContent(CPaintDC& dc, CPoint centre);
     void drawReference(CDC& dc, CPoint centre);

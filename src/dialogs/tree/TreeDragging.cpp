@@ -13,6 +13,20 @@ constexpr CPoint DragHotSpot(-5, -5);
 
 } // namespace
 
+void clearDropHighlight(HWND tree) {
+    if (!::IsWindow(tree))
+        return;
+    ::SendMessageW(tree, TVM_SELECTITEM, TVGN_DROPHILITE, 0);
+    // Some tree views take no highlight away while no item holds the caret; the item then loses its state.
+    if (const auto item = reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_DROPHILITE, 0))) {
+        TVITEMW state{};
+        state.mask = TVIF_HANDLE | TVIF_STATE;
+        state.hItem = item;
+        state.stateMask = TVIS_DROPHILITED;
+        ::SendMessageW(tree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&state));
+    }
+}
+
 HTREEITEM VyTreeControl::startDragging(NMHDR* notification) {
     CTreeCtrl* const control = getControl();
     if (!m_draggingEnabled || m_dragging || !m_owner || !control || !notification)
@@ -44,12 +58,14 @@ HTREEITEM VyTreeControl::doDragging(CPoint point) {
     ImageList_DragMove(screen.x, screen.y);
     CPoint inView = screen;
     control->ScreenToClient(&inView);
-    if (const HTREEITEM item = control->HitTest(inView)) {
-        m_dropTarget = item;
-        ImageList_DragShowNolock(false);
-        control->SelectDropTarget(item);
-        ImageList_DragShowNolock(true);
-    }
+    m_dropTarget = control->HitTest(inView);
+    // Off the items the highlight goes, so that no item looks like the target.
+    ImageList_DragShowNolock(false);
+    if (m_dropTarget)
+        control->SelectDropTarget(m_dropTarget);
+    else
+        clearDropHighlight(control->m_hWnd);
+    ImageList_DragShowNolock(true);
     return m_dropTarget;
 }
 
@@ -63,6 +79,8 @@ bool VyTreeControl::endDragging(VyTreeNode*& node, VyTreeLeaf*& leaf, VyTreeNode
         return false;
     ImageList_DragLeave(m_owner->m_hWnd);
     ImageList_EndDrag();
+    if (CTreeCtrl* const control = getControl())
+        clearDropHighlight(control->m_hWnd);
     ReleaseCapture();
     bool result = false;
     bool isRoot = false;

@@ -13,6 +13,10 @@
 
 class CWnd;
 class VyDatabase;
+
+/// Takes the drop highlight off every item of the tree view.
+VY_API void clearDropHighlight(HWND tree);
+
 class VyItemEntry;
 class VyTreeLeaf;
 class VyTreeNode;

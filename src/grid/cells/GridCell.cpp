@@ -95,8 +95,17 @@ BOOL CGridCell::Edit(int row, int column, CRect rect, CPoint, UINT id, UINT firs
     const DWORD format = GetFormat();
     const DWORD style = (format & DT_RIGHT) ? ES_RIGHT : (format & DT_CENTER) ? ES_CENTER : ES_LEFT;
     beginEditing(nullptr);
-    m_pEditWnd = new CInPlaceEdit(m_pGrid, rect, style, id, row, column, GetText(), firstCharacter);
-    return TRUE;
+    return keepEditor(new CInPlaceEdit(m_pGrid, rect, style, id, row, column, GetText(), firstCharacter));
+}
+
+BOOL CGridCell::keepEditor(CWnd* editor) {
+    if (editor && editor->GetSafeHwnd()) {
+        m_pEditWnd = editor;
+        return TRUE;
+    }
+    delete editor;
+    OnEndEdit();
+    return FALSE;
 }
 
 void CGridCell::EndEdit() {

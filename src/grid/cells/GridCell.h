@@ -56,6 +56,9 @@ protected:
         m_bEditing = TRUE;
         m_pEditWnd = editor;
     }
+    /// Takes the editor that `Edit` made as the open one. An editor whose window could not be made owns nothing that
+    /// would delete it and never reports an end: it is deleted, and the cell is not editing. Answers whether it is.
+    BOOL keepEditor(CWnd* editor);
 
     CString m_strText;
     LPARAM m_lParam = 0;

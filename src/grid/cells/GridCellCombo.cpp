@@ -45,9 +45,8 @@ BOOL CGridCellCombo::Edit(int row, int column, CRect rect, CPoint, UINT id, UINT
     if (m_bEditing)
         return TRUE;
     beginEditing(nullptr);
-    m_pEditWnd = new CInPlaceList(m_pGrid, rect, m_dwStyle, id, row, column, GetTextClr(), GetBackClr(), m_Strings,
-                                  GetText(), firstCharacter);
-    return TRUE;
+    return keepEditor(new CInPlaceList(m_pGrid, rect, m_dwStyle, id, row, column, GetTextClr(), GetBackClr(), m_Strings,
+                                       GetText(), firstCharacter));
 }
 
 void CGridCellCombo::EndEdit() {

@@ -45,9 +45,8 @@ BOOL CGridCellDateTime::Edit(int row, int column, CRect rect, CPoint, UINT id, U
     if (m_bEditing)
         return TRUE;
     beginEditing(nullptr);
-    m_pEditWnd = new CInPlaceDateTime(m_pGrid, rect, m_dwStyle | DTS_UPDOWN, id, row, column, GetTextClr(),
-                                      GetBackClr(), &m_cTime, firstCharacter);
-    return TRUE;
+    return keepEditor(new CInPlaceDateTime(m_pGrid, rect, m_dwStyle | DTS_UPDOWN, id, row, column, GetTextClr(),
+                                           GetBackClr(), &m_cTime, firstCharacter));
 }
 
 void CGridCellDateTime::EndEdit() {

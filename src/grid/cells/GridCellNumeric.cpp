@@ -9,8 +9,7 @@ BOOL CGridCellNumeric::Edit(int row, int column, CRect rect, CPoint, UINT id, UI
     if (m_bEditing)
         return TRUE;
     beginEditing(nullptr);
-    m_pEditWnd = new CInPlaceEdit(m_pGrid, rect, ES_NUMBER, id, row, column, GetText(), firstCharacter);
-    return TRUE;
+    return keepEditor(new CInPlaceEdit(m_pGrid, rect, ES_NUMBER, id, row, column, GetText(), firstCharacter));
 }
 
 void CGridCellNumeric::EndEdit() {

@@ -5,6 +5,7 @@
 #include "dialogs/parameters/VyParameterEntry.h"
 #include "tests/dialogs/resources/DialogResources.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/Input.h"
 #include "tests/support/Windows.h"
 
 namespace {
@@ -302,6 +303,72 @@ TEST_F(PageTree, ADerivedDialogLetsItemsBeDraggedOntoOthers) {
     drag(frame, L"Plate", CPoint(client.right - 2, client.bottom - 2));
     EXPECT_EQ(frame.cancelled, 1) << "let go where there is no item";
     EXPECT_EQ(frame.dropped.size(), 1u);
+}
+
+TEST_F(PageTree, ADragWithTheMouseLeavesNoDropHighlightAfterADropACancelOrALostCapture) {
+    struct DraggingTree : PlateTree {
+        DraggingTree() {
+            m_draggingEnabled = true;
+            for (CountedPage* page : {general, plate, holes})
+                page->icon = FrameIcon;
+        }
+        void draggingSuccessful(VyTreeNode*, VyTreeLeaf*, VyTreeNode*, VyTreeLeaf*) override { ++dropped; }
+        void draggingCancelled() override { ++cancelled; }
+        int dropped = 0;
+        int cancelled = 0;
+    };
+    const ParkedCursor parked;
+    DraggingTree frame;
+    ASSERT_TRUE(frame.Create(nullptr));
+    frame.ShowWindow(SW_SHOW);
+    CTreeCtrl& tree = *frame.treeControl().getControl();
+    tree.Expand(itemNamed(frame, L"Plate"), TVE_EXPAND);
+    pumpFor(20);
+    CRect client;
+    tree.GetClientRect(client);
+    const CPoint empty(client.right - 4, client.bottom - 4);
+    // The items are made anew when the drag selects its page, so they are known by their text.
+    const auto highlighted = [&] {
+        const HTREEITEM item = tree.GetDropHilightItem();
+        return item && (tree.GetItemState(item, TVIS_DROPHILITED) & TVIS_DROPHILITED) ? tree.GetItemText(item)
+                                                                                      : CString();
+    };
+    const auto onGeneral = [&] { return middleOf(frame, L"General"); };
+    // The tree view begins the drag itself once the pressed pointer has moved far enough.
+    const auto dragOntoGeneral = [&] {
+        pumpFor(static_cast<int>(GetDoubleClickTime()) + 50); // no double click with the press before
+        const CPoint from = middleOf(frame, L"Holes");
+        dragThrough(tree.m_hWnd, {from, CPoint(from.x + 12, from.y), CPoint(from.x + 20, from.y - 6)});
+        EXPECT_EQ(::GetCapture(), frame.m_hWnd) << "the drag is under way";
+        moveMouseTo(tree.m_hWnd, onGeneral());
+        EXPECT_EQ(highlighted(), L"General");
+    };
+
+    dragOntoGeneral();
+    moveMouseTo(tree.m_hWnd, empty);
+    EXPECT_EQ(highlighted(), L"") << "off the items";
+    moveMouseTo(tree.m_hWnd, onGeneral());
+    EXPECT_EQ(highlighted(), L"General");
+    releaseButton();
+    EXPECT_EQ(frame.dropped, 1);
+    EXPECT_EQ(highlighted(), L"") << "after the drop";
+
+    dragOntoGeneral();
+    pressKey(VK_ESCAPE);
+    EXPECT_EQ(frame.cancelled, 1);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_EQ(highlighted(), L"") << "after Escape";
+    EXPECT_TRUE(::IsWindowVisible(frame.m_hWnd)) << "Escape ended the drag, not the dialog";
+    releaseButton();
+
+    dragOntoGeneral();
+    tree.SetCapture();
+    EXPECT_EQ(frame.cancelled, 2);
+    EXPECT_EQ(highlighted(), L"") << "after the capture went to another window";
+    ::ReleaseCapture();
+    releaseButton();
+    EXPECT_EQ(frame.dropped, 1);
+    EXPECT_EQ(frame.cancelled, 2);
 }
 
 TEST_F(PageTree, AForeignDatabaseIsTheWholeContent) {

@@ -106,23 +106,24 @@ TEST_F(Monitor, PixelsAndHitTestAgree) {
     EXPECT_EQ(window.at(80, 177), Blue);
     EXPECT_EQ(window.at(120, 120), Blue) << "the circle is filled with the background";
 
-    // The circle of radius 10 pixels around (120, 120): the painted ring and the hit area have the same ends.
+    // The circle of radius 10 pixels around (120, 120) is hit in its bounding square (110, 110, 130, 130), and no
+    // further: the pen of one pixel is one drawing unit wide, which here is two pixels, and its outer pixel on the
+    // left and top lies outside the square.
     for (const bool alongRow : {true, false}) {
         const Span ring = spanOf(window, Yellow, 120, alongRow);
         ASSERT_GE(ring.first, 0);
-        // The pen of one pixel is one drawing unit wide, which here is two pixels.
         EXPECT_EQ(ring.first, 109);
         EXPECT_EQ(ring.last, 129);
         const auto point = [&](int moving) { return alongRow ? CPoint(moving, 120) : CPoint(120, moving); };
-        EXPECT_FALSE(hits(monitor, point(ring.first - 1)));
-        EXPECT_TRUE(hits(monitor, point(ring.first)));
+        EXPECT_FALSE(hits(monitor, point(ring.first)));
+        EXPECT_TRUE(hits(monitor, point(110)));
         EXPECT_TRUE(hits(monitor, point(ring.last)));
         EXPECT_FALSE(hits(monitor, point(ring.last + 1))) << "the right and bottom edge miss";
     }
     for (int y = 100; y < 140; ++y) {
         for (int x = 100; x < 140; ++x) {
             if (window.at(x, y) == Yellow) {
-                EXPECT_TRUE(hits(monitor, CPoint(x, y))) << x << ", " << y;
+                EXPECT_EQ(hits(monitor, CPoint(x, y)), x >= 110 && y >= 110) << x << ", " << y;
             }
         }
     }
@@ -469,4 +470,23 @@ TEST_F(Monitor, Painting200WindowsLeavesNoWindowOrGdiObject) {
     pumpWaitingMessages();
     EXPECT_EQ(threadWindowCount(), windows);
     EXPECT_EQ(gdiObjectCount(), objects);
+}
+
+TEST_F(Monitor, AWidePenDoesNotWidenTheSquareThatIsHit) {
+    MonitorWindow window;
+    VyMonitorControl& monitor = window.monitor;
+    addSquareObject(monitor);
+    // Drawing point (65, 85) lands at (150, 50); a size of 10 pixels gives the square (140, 40, 160, 60).
+    monitor.addSymbol(1, 7, CPoint(65, 85), 10);
+    monitor.selectHighlightSymbol(1, 7);
+    window.paint();
+    EXPECT_EQ(spanOf(window, Red, 50, true).first, 139) << "the two-pixel pen reaches one pixel beyond the square";
+    struct Case {
+        CPoint point;
+        bool hit;
+    };
+    const Case cases[] = {{{140, 40}, true},  {{159, 59}, true},  {{150, 50}, true}, {{139, 39}, false},
+                          {{139, 50}, false}, {{150, 39}, false}, {{160, 60}, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(hits(monitor, c.point), c.hit) << c.point.x << "," << c.point.y;
 }
