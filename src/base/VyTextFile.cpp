@@ -112,11 +112,10 @@ bool VyTextFile::write(const CString& path) {
     std::wstring all;
     for (const CString& line : m_lines)
         all.append(line.view()).append(LineEnd);
-    const CString text(all);
-    if (!canEncode(text))
+    const std::optional<std::string> bytes = encodeWhole(CString(all));
+    if (!bytes)
         throw CFileException(ERROR_NO_UNICODE_TRANSLATION, path);
-    const std::string bytes = encodeText(text);
-    file.Write(bytes.data(), bytes.size());
+    file.Write(bytes->data(), bytes->size());
     file.commit();
     m_filePath = path;
     return true;
