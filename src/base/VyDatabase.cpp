@@ -9,10 +9,10 @@ IMPLEMENT_SERIAL(VyDatabase, VyBinaryFile, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 
-// The fewest bytes that a stored node and a stored leaf take: an object header, and an empty name and a leaf count,
-// or an index.
+// The fewest bytes that a stored node and a stored leaf take: an object header, an empty name and a leaf count; and
+// the tag of a null object, which a leaf may be.
 constexpr size_t StoredNodeBytes = 2 + 1 + 4;
-constexpr size_t StoredLeafBytes = 2 + 4;
+constexpr size_t StoredLeafBytes = 2;
 
 } // namespace
 
@@ -222,8 +222,10 @@ void VyDatabase::Serialize(CArchive& archive) {
         if (leafCount < 1)
             continue;
         archive.checkCount(leafCount, StoredLeafBytes);
-        for (int32_t l = 0; l < leafCount; ++l)
-            node->insertLeaf(archive.readNewObject<VyTreeLeaf>().release(), false);
+        for (int32_t l = 0; l < leafCount; ++l) {
+            if (std::unique_ptr<VyTreeLeaf> leaf = archive.readNewObjectOrNull<VyTreeLeaf>())
+                node->insertLeaf(leaf.release(), false);
+        }
     }
 }
 
