@@ -2,6 +2,8 @@
 
 #include "platform/files/CArchive.h"
 
+#include <utility>
+
 using RizuriDA::VyList;
 using RizuriDA::VyListElement;
 
@@ -297,6 +299,18 @@ void VyDatabase::clear() {
     m_currentNode = nullptr;
     m_currentLeaf = nullptr;
     m_position = nullptr;
+}
+
+void VyDatabase::takeContentFrom(VyDatabase& other) {
+    if (&other == this)
+        return;
+    clear();
+    m_nodes->mergeWith(*other.m_nodes);
+    other.clear();
+    m_lastIndex = std::exchange(other.m_lastIndex, 0);
+    m_name = other.m_name;
+    m_description = other.m_description;
+    takeFileStateFrom(other);
 }
 
 void VyDatabase::clearEmptyNodes() {
