@@ -330,3 +330,19 @@ TEST_F(ExchangeTest, ANameThatTheTableCannotHoldFailsTheDbaseSaveAndKeepsTheOldF
         EXPECT_EQ(partnerNames(loaded.getEntry(L"HEA", L"HEA 200")), (Names{L"\x4E2D"})) << form;
     }
 }
+
+TEST_F(ExchangeTest, LoadingKeepsTheTreeObject) {
+    VyExchangeMap written;
+    fillSmallMap(written);
+    VyExchangeMap map;
+    VyDatabase* tree = map.getDatabase();
+    for (const int form : {ExchangeArchiveFile, ExchangeDBaseFile, ExchangeXmlFile}) {
+        const CString path = sandbox.path(CString::formatted(L"small%d", form));
+        ASSERT_TRUE(written.save(path, L"Beams", form)) << form;
+        ASSERT_TRUE(map.load(path, form)) << form;
+        EXPECT_EQ(map.getDatabase(), tree) << form;
+        EXPECT_EQ(entryNames(map, L"HEA"), (Names{L"HEA 200", L"HEA 200" + mirror})) << form;
+        CString description;
+        EXPECT_EQ(map.getFile(description), path) << form;
+    }
+}
