@@ -78,9 +78,10 @@ public:
     virtual void setCompareMode(int mode);
     virtual int getCompareMode() const;
 
-    /// Grows with every change of the list's members or their order, and with every change of a list that names an
-    /// element of this list as its owner, so that a cache of a whole tree can tell that the tree changed.
-    uint64_t getChanges() const { return m_changes; }
+    /// Moves on with every change of the list's members or their order, and with every change of a list that names an
+    /// element of this list as its owner, so that a cache of a whole tree can tell that the tree changed. Only its
+    /// equality to an earlier answer means anything: it wraps around.
+    uint32_t getChanges() const { return m_changes; }
     /// The element that this list is a part of, or null. It must outlive the list.
     void setOwner(VyListElement* owner) { m_owner = owner; }
 
@@ -122,7 +123,7 @@ private:
     int m_count = 0;
     int m_compareMode = 0;
     bool m_cursorIsAhead = false;
-    uint64_t m_changes = 0;
+    uint32_t m_changes = 0;
     VyListElement* m_owner = nullptr;
 };
 

@@ -86,7 +86,7 @@ private:
     enum : uint64_t { NotIndexed = UINT64_MAX };
     mutable std::unordered_map<std::wstring, VyTreeNode*> m_keywords; ///< by lower-case keyword: the first node
     mutable std::unordered_map<std::wstring, int> m_texts; ///< by lower-case language and text: how many entries
-    /// The database's count of changes when the index was true to it.
+    /// The database's count of changes when the index was true to it; NotIndexed is no count.
     mutable uint64_t m_indexedChanges = NotIndexed;
 
     VyDatabase* m_database;
