@@ -35,7 +35,9 @@ bool readTable(const CString& path, const CString& table, Records& records) {
             end = text.GetLength();
         CString line = text.Mid(position, end - position);
         position = end + 1;
-        line.TrimRight(L"\r");
+        // Only the return of a line end goes; one that a field ends with stays.
+        if (end < text.GetLength() && line.Right(1) == L"\r")
+            line = line.Left(line.GetLength() - 1);
         if (line.IsEmpty() || line[0] == L';')
             continue;
         if (line[0] == L'[' && line.Find(L']') > 0) {

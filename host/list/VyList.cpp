@@ -47,11 +47,17 @@ VyList::~VyList() {
     VyList::clear(true);
 }
 
+void VyList::noteChange() {
+    for (VyList* list = this; list; list = list->m_owner ? list->m_owner->m_list : nullptr)
+        ++list->m_changes;
+}
+
 void VyList::link(VyListElement* element, VyListElement* successor) {
     if (!element || element == successor)
         return;
     if (element->m_list)
         element->m_list->unlink(element);
+    noteChange();
     element->m_list = this;
     element->m_next = successor;
     element->m_previous = std::exchange(successor ? successor->m_previous : m_last, element);
@@ -69,6 +75,7 @@ void VyList::unlink(VyListElement* element) {
     element->m_list = nullptr;
     element->m_previous = element->m_next = nullptr;
     --m_count;
+    noteChange();
 }
 
 void VyList::insertBefore(VyListElement* element, VyListElement* reference) {
@@ -147,6 +154,7 @@ void VyList::reverse() {
     for (VyListElement* element : all())
         std::swap(element->m_previous, element->m_next);
     std::swap(m_first, m_last);
+    noteChange();
 }
 
 void VyList::sortIncreasing() {
@@ -174,6 +182,7 @@ void VyList::sort(Comparison belongsBehind) {
         (m_last ? m_last->m_next : m_first) = element;
         m_last = element;
     }
+    noteChange();
 }
 
 void VyList::setCompareMode(int mode) {

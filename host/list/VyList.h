@@ -2,6 +2,7 @@
 
 #include "host/list/VyListElement.h"
 
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <type_traits>
@@ -77,6 +78,13 @@ public:
     virtual void setCompareMode(int mode);
     virtual int getCompareMode() const;
 
+    /// Moves on with every change of the list's members or their order, and with every change of a list that names an
+    /// element of this list as its owner, so that a cache of a whole tree can tell that the tree changed. Only its
+    /// equality to an earlier answer means anything: it wraps around.
+    uint32_t getChanges() const { return m_changes; }
+    /// The element that this list is a part of, or null. It must outlive the list.
+    void setOwner(VyListElement* owner) { m_owner = owner; }
+
     VyListElement* getFirstElement() const { return m_first; }
     VyListElement* getLastElement() const { return m_last; }
     int getElements() const { return m_count; }
@@ -106,6 +114,8 @@ private:
     void link(VyListElement* element, VyListElement* successor);
     void unlink(VyListElement* element);
     void sort(Comparison belongsBehind);
+    /// Counts a change here and in the lists that hold the owners above.
+    void noteChange();
 
     VyListElement* m_first = nullptr;
     VyListElement* m_last = nullptr;
@@ -113,6 +123,8 @@ private:
     int m_count = 0;
     int m_compareMode = 0;
     bool m_cursorIsAhead = false;
+    uint32_t m_changes = 0;
+    VyListElement* m_owner = nullptr;
 };
 
 } // namespace RizuriDA

@@ -9,6 +9,11 @@ VyListElement::~VyListElement() {
         m_list->unlink(this);
 }
 
+void VyListElement::noteChange() {
+    if (m_list)
+        m_list->noteChange();
+}
+
 #define ELEMENT(Class)                                                                                                 \
     Class* VyListElement::get##Class##Ptr() {                                                                          \
         return nullptr;                                                                                                \

@@ -66,6 +66,10 @@ public:
         return m_previous;
     }
 
+protected:
+    /// Tells the list that holds the element that something it is ordered or found by changed.
+    void noteChange();
+
 private:
     friend class VyList;
     VyList* m_list = nullptr;

@@ -35,6 +35,8 @@ struct Table {
     bool creating = false;
     bool open = false;
     bool writeLocked = false;
+    /// A text held a character that the code page lacks, so the table is not to replace the file.
+    bool textLost = false;
 };
 
 struct RecordFiles {
@@ -329,6 +331,21 @@ auto tableOfPath(RecordFiles& state, const CString& path) {
     return found;
 }
 
+/// 0 when the table took the file's place, else 2.
+int writeTable(const Table& table, const CString& path) {
+    try {
+        ReplacementFile file;
+        const std::string bytes = tableBytes(table);
+        if (!file.create(path))
+            return 2;
+        file.Write(bytes.data(), bytes.size());
+        file.commit();
+        return 0;
+    } catch (const CFileException&) {
+        return 2;
+    }
+}
+
 } // namespace
 
 int D_verwerfe_datei(const CString& path) {
@@ -348,20 +365,8 @@ int D_beende_datei(const CString& path) {
     if (found == state.tables.end())
         return 1;
     int result = 0;
-    if (const Table& table = *found->second; table.creating && table.open) {
-        try {
-            ReplacementFile file;
-            const std::string bytes = tableBytes(table);
-            if (file.create(path)) {
-                file.Write(bytes.data(), bytes.size());
-                file.commit();
-            } else {
-                result = 2;
-            }
-        } catch (const CFileException&) {
-            result = 2;
-        }
-    }
+    if (const Table& table = *found->second; table.creating && table.open)
+        result = table.textLost ? 3 : writeTable(table, path);
     if (state.active == found->first)
         state.active = D_NoActiveTable;
     state.tables.erase(found);
@@ -376,7 +381,14 @@ void D_clear_data() {
 int D_store_svalue(int field, const CString& value) {
     Table* table = nullptr;
     const D_feld_info* info = bufferField(field, table);
-    return info ? putText(field, encodeText(value), !isText(info->type)) : 0;
+    if (!info)
+        return 0;
+    std::optional<std::string> bytes = encodeWhole(value);
+    if (!bytes) {
+        table->textLost = true;
+        return 0;
+    }
+    return putText(field, std::move(*bytes), !isText(info->type));
 }
 
 int D_store_lvalue(int field, long value) {

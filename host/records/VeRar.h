@@ -63,7 +63,8 @@ VY_HOST_API int D_create_file(int mode);
 /// Opens the file: the active table when it is to be created, else a table read from the path, which becomes the
 /// active one. Answers 0 when the file is open.
 VY_HOST_API int D_beginne_datei(const CString& path, bool exclusive, bool readOnly);
-/// Closes the table of the path; one being created is written now. Answers 0 when that went well.
+/// Closes the table of the path; one being created is written now. Answers 0 when that went well. A table that was
+/// refused a text by D_store_svalue is not written, and the old file stays.
 VY_HOST_API int D_beende_datei(const CString& path);
 /// Closes the table of the path without writing anything, so that a file being created leaves the old one as it was.
 /// Answers 0 when there was such a table.
@@ -71,6 +72,8 @@ VY_HOST_API int D_verwerfe_datei(const CString& path);
 
 // The record buffer of the active table. The store and get functions answer non-zero when they did their work.
 VY_HOST_API void D_clear_data();
+/// Answers 0, and stores nothing, for a text with a character that the file's code page lacks; the table is then
+/// not written. A text longer than a text field is cut to it, and also answers 0.
 VY_HOST_API int D_store_svalue(int field, const CString& value);
 VY_HOST_API int D_store_lvalue(int field, long value);
 VY_HOST_API int D_store_fvalue(int field, double value);

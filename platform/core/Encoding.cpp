@@ -38,5 +38,13 @@ std::string encodeText(const CString& text, UINT codePage) {
 }
 
 bool canEncode(const CString& text, UINT codePage) {
-    return isAscii(text) || decodeText(encodeText(text, codePage), codePage) == text;
+    return encodeWhole(text, codePage).has_value();
+}
+
+std::optional<std::string> encodeWhole(const CString& text, UINT codePage) {
+    std::string bytes = encodeText(text, codePage);
+    // A lacking character is not always reported by the conversion, but it never comes back as it was.
+    if (!isAscii(text) && decodeText(bytes, codePage) != text)
+        return std::nullopt;
+    return bytes;
 }

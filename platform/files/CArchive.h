@@ -33,7 +33,10 @@ public:
     /// Writes what is buffered, or puts the file's position behind the last byte that was consumed.
     void Close();
 
+    /// Nothing is copied for a count of 0, so an empty buffer may give a null pointer.
     void Write(const void* data, size_t count) {
+        if (count == 0)
+            return;
         if (!IsStoring() || count > static_cast<size_t>(m_end - m_next))
             return writeAcrossBuffer(data, count);
         std::memcpy(m_next, data, count);
@@ -41,6 +44,8 @@ public:
     }
     /// Reads all `count` bytes or raises the exception.
     void Read(void* buffer, size_t count) {
+        if (count == 0)
+            return;
         if (!IsLoading() || count > static_cast<size_t>(m_end - m_next))
             return readAcrossBuffer(buffer, count);
         std::memcpy(buffer, m_next, count);

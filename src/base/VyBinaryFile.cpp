@@ -114,3 +114,9 @@ bool VyBinaryFile::unlockFile(const CString& path) {
         return false;
     return CFile::Remove(lockPath);
 }
+
+void VyBinaryFile::takeFileStateFrom(const VyBinaryFile& other) {
+    m_dataRevision = other.m_dataRevision;
+    m_revisionTime = other.m_revisionTime;
+    m_fileName = other.m_fileName;
+}

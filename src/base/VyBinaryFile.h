@@ -47,6 +47,8 @@ class VY_API VyBinaryFile : public CObject {
 
 protected:
     void Serialize(CArchive& archive) override;
+    /// The data revision, its time and the file name of the other file, as if this one had been read in its place.
+    void takeFileStateFrom(const VyBinaryFile& other);
     void LockInfoIO(CArchive& archive, CString& owner);
 
 private:

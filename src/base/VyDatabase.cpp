@@ -2,6 +2,8 @@
 
 #include "platform/files/CArchive.h"
 
+#include <utility>
+
 using RizuriDA::VyList;
 using RizuriDA::VyListElement;
 
@@ -9,10 +11,10 @@ IMPLEMENT_SERIAL(VyDatabase, VyBinaryFile, VERSIONABLE_SCHEMA | 1)
 
 namespace {
 
-// The fewest bytes that a stored node and a stored leaf take: an object header, and an empty name and a leaf count,
-// or an index.
+// The fewest bytes that a stored node and a stored leaf take: an object header, an empty name and a leaf count; and
+// the tag of a null object, which a leaf may be.
 constexpr size_t StoredNodeBytes = 2 + 1 + 4;
-constexpr size_t StoredLeafBytes = 2 + 4;
+constexpr size_t StoredLeafBytes = 2;
 
 } // namespace
 
@@ -222,8 +224,10 @@ void VyDatabase::Serialize(CArchive& archive) {
         if (leafCount < 1)
             continue;
         archive.checkCount(leafCount, StoredLeafBytes);
-        for (int32_t l = 0; l < leafCount; ++l)
-            node->insertLeaf(archive.readNewObject<VyTreeLeaf>().release(), false);
+        for (int32_t l = 0; l < leafCount; ++l) {
+            if (std::unique_ptr<VyTreeLeaf> leaf = archive.readNewObjectOrNull<VyTreeLeaf>())
+                node->insertLeaf(leaf.release(), false);
+        }
     }
 }
 
@@ -295,6 +299,18 @@ void VyDatabase::clear() {
     m_currentNode = nullptr;
     m_currentLeaf = nullptr;
     m_position = nullptr;
+}
+
+void VyDatabase::takeContentFrom(VyDatabase& other) {
+    if (&other == this)
+        return;
+    clear();
+    m_nodes->mergeWith(*other.m_nodes);
+    other.clear();
+    m_lastIndex = std::exchange(other.m_lastIndex, 0);
+    m_name = other.m_name;
+    m_description = other.m_description;
+    takeFileStateFrom(other);
 }
 
 void VyDatabase::clearEmptyNodes() {

@@ -78,6 +78,9 @@ class VY_API VyDatabase : public VyBinaryFile {
     /// Removes and deletes the top-level node of that name.
     void clearNode(const CString& name);
     void clear();
+    /// Puts the other's nodes, name, description, last index and file state in place of its own, and leaves the other
+    /// empty. This object stays, so that whoever holds it sees what the other had read.
+    void takeContentFrom(VyDatabase& other);
     /// Deletes, depth first, every node without leaves and sub-nodes.
     void clearEmptyNodes();
     void resetAllIterators();

@@ -55,7 +55,9 @@ int VyDbfField::getType() const {
 
 void VyDbfField::setName(int type, const CString& name) {
     m_descriptor.type = letterOf(type);
-    const std::string bytes = encodeText(name, CP_THREAD_ACP);
+    const std::optional<std::string> fitting = encodeWhole(name, CP_THREAD_ACP);
+    m_nameFits = fitting.has_value();
+    const std::string bytes = fitting ? *fitting : encodeText(name, CP_THREAD_ACP);
     std::memset(m_descriptor.name, 0, sizeof m_descriptor.name);
     std::memcpy(m_descriptor.name, bytes.data(), std::min<size_t>(bytes.size(), MaxNameBytes));
 }
@@ -96,6 +98,8 @@ bool VyDbfRecord::setValue(const VyDbfField* field, const char* text) {
         return false;
     const size_t offset = field->getOffset();
     const size_t length = std::min<size_t>(std::strlen(text), field->getLength());
+    if (length == 0)
+        return true;
     if (offset + length > m_data.size())
         m_data.resize(offset + length, Blank);
     std::memcpy(m_data.data() + offset, text, length);
@@ -231,7 +235,8 @@ bool VyDbfFile::getValue(unsigned record, int type, const CString& name, char* t
 bool VyDbfFile::write(const CString& path) {
     calculateRecordLength();
     const uint32_t headerLength = DescriptorBytes * m_fieldCount + HeaderBytes;
-    if (m_recordLength > 0xFFFF || headerLength > 0xFFFF)
+    if (m_recordLength > 0xFFFF || headerLength > 0xFFFF ||
+        !std::ranges::all_of(m_fieldsByNumber, &VyDbfField::nameFits))
         return false;
     ReplacementFile file;
     if (!file.create(path))

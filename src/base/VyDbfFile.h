@@ -42,6 +42,8 @@ class VY_API VyDbfField : public RizuriDA::VyListElement {
     void setOffset(uint16_t offset) { m_offset = offset; }
     /// The name goes into the thread's 8-bit code page, cut to 10 bytes.
     void setName(int type, const CString& name);
+    /// False when the name held a character that the code page lacks; such a field cannot be written.
+    bool nameFits() const { return m_nameFits; }
     Descriptor& descriptor() { return m_descriptor; }
     const Descriptor& descriptor() const { return m_descriptor; }
 
@@ -50,6 +52,7 @@ private:
     VyDbfFile* m_owner;
     uint16_t m_offset = 0;
     Descriptor m_descriptor{};
+    bool m_nameFits = true;
 };
 
 /// One row: its number, whether it is live, and its data, which is blank when the record is made.
@@ -122,8 +125,9 @@ public:
     /// False when the file cannot be opened. A damaged file raises CArchiveException; records that are marked
     /// deleted are read too.
     bool read(const CString& path);
-    /// False when the file cannot be created, or when the table's header or records would be longer than 16 bits
-    /// can say; the old file then stays as it was. Errors while writing raise CFileException.
+    /// False when the file cannot be created, when the table's header or records would be longer than 16 bits can
+    /// say, or when a field's name does not fit the code page; the old file then stays as it was. Errors while
+    /// writing raise CFileException.
     bool write(const CString& path);
 
     /// The 32 header bytes as they were read or last written.

@@ -73,6 +73,7 @@ VyTextFile::~VyTextFile() {
 void VyTextFile::clearData() {
     m_lines.clear();
     m_groupLines.clear();
+    m_groupLinesArePending = false;
     groupLinesChanged();
     m_linePosition = NoLine;
     m_cursor = 0;
@@ -112,11 +113,10 @@ bool VyTextFile::write(const CString& path) {
     std::wstring all;
     for (const CString& line : m_lines)
         all.append(line.view()).append(LineEnd);
-    const CString text(all);
-    if (!canEncode(text))
+    const std::optional<std::string> bytes = encodeWhole(CString(all));
+    if (!bytes)
         throw CFileException(ERROR_NO_UNICODE_TRANSLATION, path);
-    const std::string bytes = encodeText(text);
-    file.Write(bytes.data(), bytes.size());
+    file.Write(bytes->data(), bytes->size());
     file.commit();
     m_filePath = path;
     return true;
@@ -142,6 +142,7 @@ std::wstring_view VyTextFile::cutAndTrimmed(std::wstring_view line) const {
 
 int VyTextFile::collectGroup(int first, const CString* name) {
     m_groupLines.clear();
+    m_groupLinesArePending = false;
     groupLinesChanged();
     bool started = false;
     for (int index = first; index < getLines(); ++index) {
@@ -189,6 +190,7 @@ bool VyTextFile::nextGroup(int restart) {
 
 bool VyTextFile::searchGroup(const CString& name) {
     m_groupLines.clear();
+    m_groupLinesArePending = false;
     groupLinesChanged();
     const int first = firstLineOfGroup(name);
     if (first == NoLine)
@@ -256,21 +258,31 @@ bool VyTextFile::split(const CString& line, wchar_t separator, CString& key, CSt
 }
 
 void VyTextFile::writeGroupData() {
-    if (m_groupLines.size() >= 2) {
+    // The lines of a group that was read are in the file already.
+    const bool loneGroupLine = m_pendingHasGroupLine && m_groupLines.size() == 1;
+    if (m_groupLinesArePending && !loneGroupLine && !m_groupLines.empty()) {
         m_lines.insert(m_lines.end(), m_groupLines.begin(), m_groupLines.end());
         linesChanged();
     }
     m_groupLines.clear();
+    m_groupLinesArePending = false;
     groupLinesChanged();
 }
 
 void VyTextFile::createGroup(const CString& name) {
     writeGroupData();
     m_groupLines.push_back(L"[" + name + L"]");
+    m_groupLinesArePending = true;
+    m_pendingHasGroupLine = true;
     groupLinesChanged();
 }
 
 void VyTextFile::writeKey(const CString& key, const CString& value) {
+    if (!m_groupLinesArePending) {
+        m_groupLines.clear();
+        m_groupLinesArePending = true;
+        m_pendingHasGroupLine = false;
+    }
     m_groupLines.push_back(key + L"=" + onOneLine(value));
     groupLinesChanged();
 }

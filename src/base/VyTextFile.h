@@ -13,7 +13,8 @@
 ///
 /// Reading: `read`, then `searchGroup` (or a loop of `nextGroup`) and the typed reads, which count what they miss.
 /// Writing: `createGroup` and the typed writes fill a pending block, which joins the lines only once the next group,
-/// comment or line starts, or the text is written; a block without keys is dropped.
+/// comment or line starts, or the text is copied or written; a group without keys is dropped, and nothing that
+/// reading collected is written again.
 class VY_API VyTextFile {
 public:
     VyTextFile();
@@ -110,7 +111,9 @@ private:
     void groupLinesChanged() { m_keyIndexIsValid = false; }
 
     std::vector<CString> m_lines;
-    std::vector<CString> m_groupLines; ///< The pending block while writing, the current group while reading.
+    std::vector<CString> m_groupLines;   ///< The pending block while writing, the current group while reading.
+    bool m_groupLinesArePending = false; ///< Whether the group lines are the pending block.
+    bool m_pendingHasGroupLine = false;  ///< Whether the pending block began with `createGroup`.
     CString m_filePath;
     int m_linePosition = NoLine; ///< Where nextLine stands; NoLine is the end.
     int m_cursor = 0;

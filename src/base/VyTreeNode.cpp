@@ -11,9 +11,13 @@ using RizuriDA::VyList;
 
 IMPLEMENT_SERIAL(VyTreeNode, CObject, VERSIONABLE_SCHEMA | 1)
 
-VyTreeNode::VyTreeNode() = default;
+VyTreeNode::VyTreeNode() : VyTreeNode(CString()) {}
 
-VyTreeNode::VyTreeNode(const CString& name) : m_name(name) {}
+VyTreeNode::VyTreeNode(const CString& name) : m_name(name) {
+    // A change below the node counts as a change of the list that holds it, and so of the whole tree.
+    m_leaves.setOwner(this);
+    m_nodes.setOwner(this);
+}
 
 VyTreeNode::~VyTreeNode() {
     m_nodes.clear(true);
@@ -74,6 +78,7 @@ void VyTreeNode::copyFrom(const VyTreeNode* other) {
         return;
     m_version = other->m_version;
     m_name = other->m_name;
+    noteChange();
     m_hidden = other->m_hidden;
     m_root = other->m_root;
     m_leaves.clear(true);

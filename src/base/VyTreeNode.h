@@ -59,7 +59,10 @@ class VY_API VyTreeNode : public CObject, public RizuriDA::VyListElement {
     void setCompareMode(int mode) override;
     int getCompareMode() const override;
 
-    void setName(const CString& name) { m_name = name; }
+    void setName(const CString& name) {
+        m_name = name;
+        noteChange();
+    }
     VyTreeNode* getParentNode() const { return m_parent; }
     void setParentNode(VyTreeNode* parent) { m_parent = parent; }
     /// The parent's name; empty for a top-level node.

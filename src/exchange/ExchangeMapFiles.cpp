@@ -1,5 +1,5 @@
 // The three file forms of the exchange map: the archive of its tree, a dBASE table and an XML document. A load reads
-// into a tree of its own, which takes the map's place only when the whole file was read.
+// into a tree of its own, whose content the map's tree takes only when the whole file was read.
 
 #include "base/VyTextFile.h"
 #include "base/VyXMLFile.h"
@@ -77,6 +77,9 @@ bool VyExchangeMap::load(const CString& path, int fileType) {
         adoptDatabase(std::move(previous));
         return false;
     }
+    // Whoever holds the map's tree keeps it: what was read moves into it.
+    previous->takeContentFrom(*m_database);
+    adoptDatabase(std::move(previous));
     m_changed = false;
     return true;
 }

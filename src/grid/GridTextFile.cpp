@@ -36,6 +36,7 @@ BOOL CGridCtrl::Save(LPCTSTR fileName, TCHAR separator) {
     }
     try {
         std::string bytes;
+        // A text that the code page cannot hold makes the save fail like a write error: the old file stays.
         for (int row = 0; row < m_nRows; ++row) {
             CString line;
             for (int column = 0; column < m_nCols; ++column) {
@@ -44,7 +45,10 @@ BOOL CGridCtrl::Save(LPCTSTR fileName, TCHAR separator) {
                     line += separator;
             }
             line += L"\r\n";
-            bytes += encodeText(line, CP_ACP);
+            const std::optional<std::string> encoded = encodeWhole(line, CP_ACP);
+            if (!encoded)
+                throw CFileException(ERROR_NO_UNICODE_TRANSLATION, fileName);
+            bytes += *encoded;
             if (bytes.size() >= 1 << 16) {
                 file.Write(bytes.data(), bytes.size());
                 bytes.clear();
@@ -79,8 +83,10 @@ BOOL CGridCtrl::Load(LPCTSTR fileName, TCHAR separator) {
         int row = 0;
         // Whole lines, however long: a line is never split into several rows.
         const auto takeLine = [&](std::string_view bytes) {
+            // Text mode takes only the carriage return of a line end; one inside a text stays.
             std::string line(bytes);
-            std::erase(line, '\r');
+            if (line.ends_with("\r\n"))
+                line.erase(line.size() - 2, 1);
             const std::vector<CString> fields = fieldsOf(decodeText(line, CP_ACP).view(), separator);
             if (first) {
                 for (const CString& field : fields)

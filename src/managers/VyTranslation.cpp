@@ -9,6 +9,7 @@
 #include "host/services/Wb_ConfigurationManager.h"
 #include "managers/CTranslation.h"
 #include "managers/VyTranslationEntry.h"
+#include "platform/core/CException.h"
 
 #include <memory>
 #include <utility>
@@ -62,7 +63,7 @@ bool VyTranslation::addKeyword(CString keyword) {
     auto* node = new VyTreeNode(keyword);
     m_database->insert(node);
     m_keywords.emplace(lowered(keyword), node);
-    ++m_indexedNodes;
+    indexKept();
     return true;
 }
 
@@ -73,12 +74,9 @@ bool VyTranslation::deleteKeyword(CString keyword) {
     VyTreeNode* node = keywordNode(keyword);
     if (!node)
         return false;
-    for (const VyTreeLeaf* leaf : node->leaves().all<VyTreeLeaf>())
-        countText(leaf, -1);
+    // A later node of the same keyword, from a file, may answer for it now: the index is built again.
     m_database->removeNode(node);
     delete node;
-    // A later node of the same keyword, from a file, now answers for it.
-    m_indexedNodes = -1;
     return true;
 }
 
@@ -97,11 +95,12 @@ bool VyTranslation::addTranslation(CString keyword, CString language, CString te
     if (!node || !node->insertLeaf(entry.get(), false))
         return false;
     countText(entry.release(), 1);
+    indexKept();
     return true;
 }
 
 void VyTranslation::index() const {
-    if (m_indexedNodes == m_database->getNumNodes())
+    if (m_indexedChanges == m_database->nodes().getChanges())
         return;
     m_keywords.clear();
     m_texts.clear();
@@ -110,7 +109,11 @@ void VyTranslation::index() const {
         for (const VyTreeLeaf* leaf : node->leaves().all<VyTreeLeaf>())
             countText(leaf, 1);
     }
-    m_indexedNodes = m_database->getNumNodes();
+    indexKept();
+}
+
+void VyTranslation::indexKept() const {
+    m_indexedChanges = m_database->nodes().getChanges();
 }
 
 VyTreeNode* VyTranslation::keywordNode(const CString& keyword) const {
@@ -145,6 +148,7 @@ bool VyTranslation::deleteTranslation(CString keyword, CString language) {
     countText(entry, -1);
     m_database->removeLeaf(entry);
     delete entry;
+    indexKept();
     return true;
 }
 
@@ -161,6 +165,7 @@ bool VyTranslation::changeTranslation(CString keyword, CString language, CString
     if (old) {
         countText(old, -1);
         m_database->removeLeaf(old);
+        indexKept();
     }
     if (addTranslation(keyword, language, text)) {
         delete old;
@@ -169,6 +174,7 @@ bool VyTranslation::changeTranslation(CString keyword, CString language, CString
     if (old) {
         node->insertLeafBefore(old, successor, false);
         countText(old, 1);
+        indexKept();
     }
     return false;
 }
@@ -248,10 +254,8 @@ bool VyTranslation::loadData(CString path) {
     std::unique_ptr<VyDatabase> read(newDatabase());
     if (!read->read(path))
         return false;
-    read->enableAutoDelete(false);
-    read->enableOverwrite(false);
-    delete std::exchange(m_database, read.release());
-    m_indexedNodes = -1;
+    // Whoever holds the database keeps it; it changed, so the index is built again.
+    m_database->takeContentFrom(*read);
     return true;
 }
 
@@ -268,7 +272,12 @@ bool VyTranslation::saveData(CString path) {
     }
     if (path.IsEmpty())
         return false;
-    const bool written = m_database->write(path);
+    bool written = false;
+    try {
+        written = m_database->write(path);
+    } catch (const CException&) {
+        // The replacement could not be finished; the old file stays.
+    }
     // A failed write must not reach the store, whose version stays as it was.
     if (inStore) {
         if (written)

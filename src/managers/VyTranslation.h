@@ -13,7 +13,8 @@ class CWbDMFileDialog;
 /// a secondary one in brackets.
 ///
 /// The table keeps an index of its keywords and of its texts by language, so that lookups and the refusal of a text
-/// that is already there do not walk the whole table: change the database through these operations only.
+/// that is already there do not walk the whole table. A change made to the database directly is seen: the index is
+/// built again before it is next used.
 class VY_API VyTranslation {
 public:
     /// The node that lists the table's languages, as entries of the language "Internal".
@@ -56,7 +57,7 @@ public:
     /// Runs the editor on this table until the user closes it.
     void editData();
 
-    /// Loading replaces the database with the one read, so this is asked for again after loadData.
+    /// The same object for the table's whole life; loadData puts the content of the file into it.
     VyDatabase* getDatabase() const { return m_database; }
     CString getFileName() const { return m_database->getFileName(); }
     CString getDovraPath() const { return m_dovraPath; }
@@ -77,12 +78,16 @@ private:
     /// Whether an entry of that language and text, in any case, stands anywhere in the table.
     bool holdsText(const CString& language, const CString& text) const;
     void countText(const VyTreeLeaf* leaf, int change) const;
-    /// Builds the index again when the database's top level changed behind it.
+    /// Builds the index again when the database changed since it was last true to it.
     void index() const;
+    /// Marks the index as true to the database after a change that it was kept up with.
+    void indexKept() const;
 
+    enum : uint64_t { NotIndexed = UINT64_MAX };
     mutable std::unordered_map<std::wstring, VyTreeNode*> m_keywords; ///< by lower-case keyword: the first node
     mutable std::unordered_map<std::wstring, int> m_texts; ///< by lower-case language and text: how many entries
-    mutable int m_indexedNodes = -1;                       ///< the number of top-level nodes indexed
+    /// The database's count of changes when the index was true to it; NotIndexed is no count.
+    mutable uint64_t m_indexedChanges = NotIndexed;
 
     VyDatabase* m_database;
     CString m_dovraPath;

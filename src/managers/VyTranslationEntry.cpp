@@ -20,6 +20,7 @@ void VyTranslationEntry::copyFrom(const VyTreeLeaf* other) {
     if (const VyTranslationEntry* entry = cast_c(other)) {
         m_language = entry->m_language;
         m_text = entry->m_text;
+        noteChange();
     }
 }
 

@@ -194,6 +194,40 @@ TEST_F(DbfFile, RefusesTablesThatTheFileCannotHold) {
     writeBytes(path, "old");
     EXPECT_FALSE(table.write(path));
     EXPECT_EQ(readBytes(path), "old");
+
+    // A field name that the code page cannot hold would be stored as "?".
+    VyDbfFile foreign;
+    foreign.addField(DbfCharacter, L"\x0416", 4, 0);
+    foreign.calculateRecordLength();
+    foreign.addRecord();
+    EXPECT_FALSE(foreign.write(path));
+    EXPECT_EQ(readBytes(path), "old");
+}
+
+TEST_F(DbfFile, TablesWithoutFieldsOrWithAnEmptyFieldRoundTripByteForByte) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"records without fields", header(2, 0, 1).raw("\x0D").raw(" *").raw("\x1A").str()},
+        {"a field of width 0", header(2, 2, 4)
+                                   .raw(descriptor("EMPTY", 'C', 0).str())
+                                   .raw(descriptor("CODE", 'C', 3).str())
+                                   .raw("\x0D abc xyz\x1A")
+                                   .str()},
+    };
+    for (const auto& c : cases) {
+        const CString path = sandbox.path(L"other.dbf"), copy = sandbox.path(L"copy.dbf");
+        writeBytes(path, c.bytes);
+        VyDbfFile table;
+        ASSERT_TRUE(table.read(path)) << c.name;
+        if (VyDbfField* empty = table.getFirstField()) {
+            EXPECT_TRUE(table.getRecord(0)->setValue(empty, "lost")) << c.name;
+            EXPECT_EQ(value(table.getRecord(0), empty), "") << c.name;
+        }
+        ASSERT_TRUE(table.write(copy)) << c.name;
+        EXPECT_EQ(readBytes(copy), c.bytes) << c.name;
+    }
 }
 
 TEST_F(DbfFile, ReadsATableOfAnotherWriter) {

@@ -4,6 +4,7 @@
 #include "tests/support/HostTest.h"
 
 #include <climits>
+#include <functional>
 
 using TextFile = HostTest;
 
@@ -209,21 +210,56 @@ TEST_F(TextFile, DataReadingAfterReadStartsAtTheSecondLine) {
     EXPECT_EQ(line, L"two");
 }
 
-TEST_F(TextFile, AReadGroupIsCommittedByTheNextWrite) {
+TEST_F(TextFile, WritingAddsOnlyWhatWasWritten) {
     const CString path = sandbox.path(L"settings.txt");
-    writeBytes(path, "[A]\nKey = 1 ; note\n");
-    VyTextFile file;
-    ASSERT_TRUE(file.read(path));
-    ASSERT_TRUE(file.searchGroup(L"A"));
-    file.writeLine(L"end");
-    EXPECT_EQ(file.getLines(), 5);
-    EXPECT_EQ(file.getLineAt(3), L"Key = 1");
+    const struct {
+        const char* what;
+        std::function<void(VyTextFile&)> act;
+        std::string written;
+    } cases[] = {
+        {"a group that was read", [](VyTextFile& file) { file.searchGroup(L"G"); }, "[G]\r\na=1 ; one\r\n"},
+        {"groups that were walked",
+         [](VyTextFile& file) {
+             file.nextGroup(1);
+             file.writeLine(L"end");
+         },
+         "[G]\r\na=1 ; one\r\nend\r\n"},
+        {"a key after a read group",
+         [](VyTextFile& file) {
+             file.searchGroup(L"G");
+             file.writeString(L"b", L"2");
+         },
+         "[G]\r\na=1 ; one\r\nb=2\r\n"},
+        {"a key after a comment",
+         [](VyTextFile& file) {
+             file.clearData();
+             file.writeComment(L"c");
+             file.writeString(L"k", L"v");
+         },
+         "; c\r\nk=v\r\n"},
+        {"a group without keys",
+         [](VyTextFile& file) {
+             file.clearData();
+             file.writeString(L"k", L"v");
+             file.createGroup(L"Empty");
+         },
+         "k=v\r\n"},
+    };
+    for (const auto& c : cases) {
+        writeBytes(path, "[G]\na=1 ; one\n");
+        VyTextFile file;
+        ASSERT_TRUE(file.read(path));
+        c.act(file);
+        ASSERT_TRUE(file.write(path)) << c.what;
+        EXPECT_EQ(readBytes(path), c.written) << c.what;
+    }
 
+    VyTextFile file;
+    file.writeString(L"k", L"v");
     file.clearData();
     CString text = L"stale";
     EXPECT_FALSE(file.copyTo(text));
     EXPECT_EQ(text, L"");
-    EXPECT_EQ(file.getFilePath(), path);
 }
 
 TEST_F(TextFile, ReadingAMissingFileIsQuiet) {

@@ -81,6 +81,33 @@ TEST(TreeArchive, KeepsTopLevelNodesWithTheirLeavesOnly) {
     EXPECT_EQ(loaded.getCurrentNode(false), nullptr);
 }
 
+TEST(TreeArchive, SkipsNullLeavesAlsoAtTheEndOfTheFile) {
+    const std::string bytes = header()
+                                  .text(L"")
+                                  .text(L"")
+                                  .u32(0)
+                                  .i32(2)
+                                  .newClass("VyTreeNode", 1)
+                                  .text(L"A")
+                                  .i32(3)
+                                  .u16(0)
+                                  .newClass("VyTextEntry", 1)
+                                  .u32(0)
+                                  .text(L"x")
+                                  .u16(0)
+                                  .knownClass(1)
+                                  .text(L"B")
+                                  .i32(1)
+                                  .u16(0)
+                                  .str();
+    VyDatabase database;
+    load(database, bytes);
+    ASSERT_EQ(database.getNumNodes(), 2);
+    ASSERT_EQ(database.getFirstNode()->getNumLeaves(), 1);
+    EXPECT_EQ(database.getFirstNode()->getFirstLeaf()->getName(), L"x");
+    EXPECT_TRUE(database.searchNode(L"B")->isEmpty());
+}
+
 TEST(TreeArchive, RefusesWhatCannotBeATreeAndKeepsWhatCameBefore) {
     const Bytes start = header().text(L"").text(L"").u32(0);
     struct Case {

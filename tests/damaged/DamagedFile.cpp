@@ -4,11 +4,11 @@
 
 #include <psapi.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
 
-constexpr int DefaultMutations = 300;
 constexpr size_t MemoryAllowance = 200 << 20;
 
 std::string mutated(std::string bytes, std::mt19937& random) {
@@ -35,7 +35,7 @@ size_t peakMemory() {
 
 } // namespace
 
-// VY_MUTATIONS raises the number of mutations; VY_TEST_SECONDS the time that one read may take.
+// VY_MUTATIONS raises the number of mutations of every row; VY_TEST_SECONDS the time that one read may take.
 TEST_P(DamagedFile, IsRefusedOrUsable) {
     const FileReader& reader = GetParam();
     const CString path = sandbox.path(reader.file);
@@ -53,7 +53,8 @@ TEST_P(DamagedFile, IsRefusedOrUsable) {
     };
     for (size_t length = 0; length < good.size(); ++length)
         ASSERT_NO_THROW(feed(good.substr(0, length))) << "cut to " << length << " bytes";
-    for (int seed = 0; seed < environmentNumber(L"VY_MUTATIONS", DefaultMutations); ++seed) {
+    const int mutations = std::max(reader.mutations, environmentNumber(L"VY_MUTATIONS", 0));
+    for (int seed = 0; seed < mutations; ++seed) {
         std::mt19937 random(seed);
         ASSERT_NO_THROW(feed(mutated(good, random))) << "mutation " << seed;
     }

@@ -5,6 +5,10 @@
 
 #include <functional>
 
+/// How many seeded mutations a row gets, unless VY_MUTATIONS asks for more. A reader that was mended of a fault
+/// gets the thorough count.
+enum : int { DefaultMutations = 300, ThoroughMutations = 10 * DefaultMutations };
+
 struct FileReader {
     const char* name;
     /// Relative to the sandbox, whose configured folders are named after their variables.
@@ -13,6 +17,7 @@ struct FileReader {
     std::function<void(const CString& path)> writeSample;
     /// Answers whether the file was accepted, and if so uses all that it read. No exception may escape.
     std::function<bool(const CString& path)> read;
+    int mutations = DefaultMutations;
 };
 
 inline void PrintTo(const FileReader& reader, std::ostream* stream) {

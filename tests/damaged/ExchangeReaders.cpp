@@ -30,7 +30,8 @@ FileReader mapReader(const char* name, const wchar_t* file, int form) {
                 CString partner, file;
                 map.mapToOutput(ExchangeSection, L"HEA 200", partner, file, cancel, false);
                 return map.getDatabase()->getNumNodes() > 0;
-            }};
+            },
+            ThoroughMutations};
 }
 
 void writeCatalogue(const CString& path) {
@@ -59,5 +60,6 @@ INSTANTIATE_TEST_SUITE_P(Exchange, DamagedFile,
                          testing::Values(mapReader("ExchangeMapArchive", L"map.exm", ExchangeArchiveFile),
                                          mapReader("ExchangeMapTable", L"map.dbf", ExchangeDBaseFile),
                                          mapReader("ExchangeMapXml", L"map.xml", ExchangeXmlFile),
-                                         FileReader{"ShapeCatalogue", L"Euro.mdb", writeCatalogue, readCatalogue}),
+                                         FileReader{"ShapeCatalogue", L"Euro.mdb", writeCatalogue, readCatalogue,
+                                                    ThoroughMutations}),
                          readerName);

@@ -82,5 +82,6 @@ bool readSettings(const CString& path) {
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFile,
                          testing::Values(FileReader{"BinaryFile", L"hall.dat", writeDrawing, readDrawing},
                                          FileReader{"LockFile", L"pool.lck", writeLock, readLock},
-                                         FileReader{"TextFile", L"settings.txt", writeSettings, readSettings}),
+                                         FileReader{"TextFile", L"settings.txt", writeSettings, readSettings,
+                                                    ThoroughMutations}),
                          readerName);

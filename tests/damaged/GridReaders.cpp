@@ -25,4 +25,6 @@ bool readGridText(const CString& path) {
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Grid, DamagedFile,
-                         testing::Values(FileReader{"GridText", L"grid.txt", writeGridText, readGridText}), readerName);
+                         testing::Values(FileReader{"GridText", L"grid.txt", writeGridText, readGridText,
+                                                    ThoroughMutations}),
+                         readerName);

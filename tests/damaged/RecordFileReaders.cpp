@@ -45,5 +45,6 @@ bool readRecordTable(const CString& path) {
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Host, DamagedFile,
-                         testing::Values(FileReader{"RecordTable", L"table.dbf", writeRecordTable, readRecordTable}),
+                         testing::Values(FileReader{"RecordTable", L"table.dbf", writeRecordTable, readRecordTable,
+                                                    ThoroughMutations}),
                          readerName);

@@ -56,6 +56,7 @@ bool readSettings(const CString& path) {
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Templates, DamagedFile,
-                         testing::Values(FileReader{"DetailBlock", L"stair2.dbi", writeBlock, readBlock},
+                         testing::Values(FileReader{"DetailBlock", L"stair2.dbi", writeBlock, readBlock,
+                                                    ThoroughMutations},
                                          FileReader{"SettingsArchive", L"settings.bin", writeSettings, readSettings}),
                          readerName);

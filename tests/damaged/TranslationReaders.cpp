@@ -29,6 +29,6 @@ bool readTranslation(const CString& path) {
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Translation, DamagedFile,
-                         testing::Values(FileReader{"TranslationTable", L"hall.tra", writeTranslation,
-                                                    readTranslation}),
+                         testing::Values(FileReader{"TranslationTable", L"hall.tra", writeTranslation, readTranslation,
+                                                    ThoroughMutations}),
                          readerName);

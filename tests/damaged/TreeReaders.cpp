@@ -104,7 +104,8 @@ bool readDocument(const CString& path) {
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Tree, DamagedFile,
-                         testing::Values(FileReader{"TreeDatabase", L"parts.vdb", writeTree, readTree},
-                                         FileReader{"DbfTable", L"parts.dbf", writeTable, readTable},
+                         testing::Values(FileReader{"TreeDatabase", L"parts.vdb", writeTree, readTree,
+                                                    ThoroughMutations},
+                                         FileReader{"DbfTable", L"parts.dbf", writeTable, readTable, ThoroughMutations},
                                          FileReader{"XmlDocument", L"map.xml", writeDocument, readDocument}),
                          readerName);

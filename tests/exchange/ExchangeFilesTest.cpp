@@ -312,3 +312,37 @@ TEST_F(ExchangeTest, AFailedLoadKeepsTheMapAndAFailedSaveTheOldFile) {
     }
     EXPECT_FALSE(map.save(sandbox.path(L"map.txt"), {}, 3));
 }
+
+TEST_F(ExchangeTest, ANameThatTheTableCannotHoldFailsTheDbaseSaveAndKeepsTheOldFile) {
+    VyExchangeMap map;
+    addSection(map, L"HEA", L"HEA 200", L"HEA 200", {L"\x4E2D"});
+    for (const int form : {ExchangeArchiveFile, ExchangeDBaseFile, ExchangeXmlFile}) {
+        const CString path = sandbox.path(CString::formatted(L"wide%d", form));
+        writeBytes(path, "old");
+        const bool is8Bit = form == ExchangeDBaseFile;
+        EXPECT_EQ(map.save(path, {}, form), !is8Bit) << form;
+        if (is8Bit) {
+            EXPECT_EQ(readBytes(path), "old");
+            continue;
+        }
+        VyExchangeMap loaded;
+        ASSERT_TRUE(loaded.load(path, form)) << form;
+        EXPECT_EQ(partnerNames(loaded.getEntry(L"HEA", L"HEA 200")), (Names{L"\x4E2D"})) << form;
+    }
+}
+
+TEST_F(ExchangeTest, LoadingKeepsTheTreeObject) {
+    VyExchangeMap written;
+    fillSmallMap(written);
+    VyExchangeMap map;
+    VyDatabase* tree = map.getDatabase();
+    for (const int form : {ExchangeArchiveFile, ExchangeDBaseFile, ExchangeXmlFile}) {
+        const CString path = sandbox.path(CString::formatted(L"small%d", form));
+        ASSERT_TRUE(written.save(path, L"Beams", form)) << form;
+        ASSERT_TRUE(map.load(path, form)) << form;
+        EXPECT_EQ(map.getDatabase(), tree) << form;
+        EXPECT_EQ(entryNames(map, L"HEA"), (Names{L"HEA 200", L"HEA 200" + mirror})) << form;
+        CString description;
+        EXPECT_EQ(map.getFile(description), path) << form;
+    }
+}

@@ -58,6 +58,33 @@ TEST_F(GridTest, AFailedSaveLeavesTheOldFile) {
     EXPECT_EQ(user.boxes.size(), 2u);
 }
 
+TEST_F(GridTest, CarriageReturnsInsideTextsLoadBack) {
+    grid.SetRowCount(2);
+    grid.SetColumnCount(2);
+    const wchar_t* texts[] = {L"A", L"B", L"a\rb", L"c\r"};
+    for (int cell = 0; cell < 4; ++cell)
+        grid.SetItemText(cell / 2, cell % 2, texts[cell]);
+    const CString path = sandbox.path(L"returns.txt");
+    ASSERT_TRUE(grid.Save(path, L';'));
+    EXPECT_EQ(readBytes(path), "A;B\r\na\rb;c\r\r\n");
+    ASSERT_TRUE(grid.Load(path, L';'));
+    EXPECT_EQ(grid.GetItemText(1, 0), L"a\rb");
+    EXPECT_EQ(grid.GetItemText(1, 1), L"c\r") << "only the return of the line end goes";
+}
+
+TEST_F(GridTest, ATextTheCodePageLacksFailsTheSaveAndKeepsTheOldFile) {
+    grid.SetRowCount(2);
+    grid.SetColumnCount(1);
+    grid.SetItemText(0, 0, L"Name");
+    grid.SetItemText(1, 0, L"\x0436\x20AC");
+    const CString path = sandbox.path(L"kept.txt");
+    writeBytes(path, "old\r\n");
+    EXPECT_FALSE(grid.Save(path, L';'));
+    EXPECT_EQ(readBytes(path), "old\r\n");
+    ASSERT_EQ(user.boxes.size(), 1u);
+    EXPECT_EQ(user.boxes[0].text, L"Unable to save grid list");
+}
+
 TEST_F(GridTest, ColumnWidthsAsText) {
     grid.SetColumnCount(3);
     grid.SetColumnWidth(0, 40);

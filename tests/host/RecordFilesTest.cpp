@@ -158,6 +158,14 @@ TEST_F(RecordFiles, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(readBytes(path), old);
     EXPECT_EQ(D_get_act_db(), D_NoActiveTable);
 
+    // A text that the code page lacks is not stored as "?": it is refused, and so is the table that was to hold it.
+    std::vector<int> stored;
+    EXPECT_FALSE(writeTable(path, {{"PATH", 'A', 8}}, 2, [&](int record) {
+        stored.push_back(D_store_svalue(0, record == 1 ? L"\x00C4\x20AC" : L"\x4E2D"));
+    }));
+    EXPECT_EQ(stored, (std::vector<int>{1, 0}));
+    EXPECT_EQ(readBytes(path), old);
+
     // Fields that cannot be laid out, and steps out of order, are refused.
     EXPECT_FALSE(writeTable(path, {{"PATH", 'Q', 8}}, 1, fill));
     EXPECT_FALSE(writeTable(path, {{"N", 'N', 300}}, 1, fill));

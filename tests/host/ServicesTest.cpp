@@ -1,3 +1,4 @@
+#include "host/catalogues/Vy_AdoMdb.h"
 #include "host/services/Checksums.h"
 #include "host/services/NumberTexts.h"
 #include "host/services/Texts.h"
@@ -66,4 +67,18 @@ TEST_F(HostServices, OnlyTheFirstChecksumIgnoresCase) {
     EXPECT_EQ(getCRC(L"Träger"), getCRC(L"TRÄGER"));
     EXPECT_NE(getCRC(L"ab"), getCRC(L"ba"));
     EXPECT_NE(getCRC2(L"Träger"), getCRC2(L"TRÄGER"));
+}
+
+TEST_F(HostServices, CatalogueTablesTakeOnlyTheReturnOfALineEnd) {
+    const CString path = sandbox.path(L"Euro.mdb");
+    writeBytes(path, "[HEA]\r\nHEA 100\ta\r\r\nHEA 200\tb\r");
+    Vy_AdoMdb reader;
+    ASSERT_TRUE(reader.open(path, L"HEA", 1, false));
+    CString value;
+    ASSERT_TRUE(reader.readRecord(0));
+    ASSERT_TRUE(reader.getField(1, value));
+    EXPECT_EQ(value, L"a\r");
+    ASSERT_TRUE(reader.readRecord(1));
+    ASSERT_TRUE(reader.getField(1, value));
+    EXPECT_EQ(value, L"b\r") << "the last line has no line end";
 }

@@ -243,3 +243,77 @@ TEST_F(Translation, AnArchiveThatRepeatsAnEntryIsDamaged) {
     EXPECT_FALSE(live.loadData(path));
     EXPECT_EQ(contents(live), std::vector<CString>{L"Plate: German=Blech"});
 }
+
+TEST_F(Translation, ChangesMadeThroughTheDatabaseAreSeenAsByAFreshTable) {
+    table.addTranslation(L"Beam", L"German", L"Träger");
+    table.addTranslation(L"Plate", L"German", L"Blech");
+    EXPECT_EQ(table.getTranslation(L"Beam", L"German"), L"Träger");
+
+    // As many keywords as before, so that only the change itself can tell the index that it is stale.
+    VyDatabase* database = table.getDatabase();
+    VyTreeNode* beam = database->searchNode(L"Beam");
+    database->removeNode(beam);
+    delete beam;
+    database->insert(new VyTranslationEntry(L"German", L"Stütze"), CString(L"Column"));
+    database->searchNode(L"Plate")->setName(L"Sheet");
+    database->searchNode(L"Column")->insertLeaf(new VyTranslationEntry(L"English", L"Post"), false);
+
+    const CString path = sandbox.path(L"changed.tra");
+    ASSERT_TRUE(table.saveData(path));
+    VyTranslation fresh;
+    ASSERT_TRUE(fresh.loadData(path));
+    for (VyTranslation* of : {&table, &fresh}) {
+        const char* which = of == &table ? "changed" : "fresh";
+        EXPECT_EQ(of->getTranslation(L"Beam", L"German"), L"") << which;
+        EXPECT_EQ(of->getTranslation(L"Column", L"German"), L"Stütze") << which;
+        EXPECT_EQ(of->getTranslation(L"Sheet", L"German"), L"Blech") << which;
+        EXPECT_EQ(of->getTranslation(L"Plate", L"German"), L"") << which;
+        EXPECT_FALSE(of->addTranslation(L"Pole", L"English", L"post")) << which;
+        EXPECT_FALSE(of->changeTranslation(L"Sheet", L"German", L"stütze")) << which;
+        EXPECT_TRUE(of->addTranslation(L"Girder", L"German", L"Träger")) << which;
+        EXPECT_EQ(contents(*of), (std::vector<CString>{L"Sheet: German=Blech", L"Column: German=Stütze English=Post",
+                                                       L"Girder: German=Träger"}))
+            << which;
+    }
+}
+
+TEST_F(Translation, LoadingKeepsTheDatabaseObject) {
+    VyTranslation other;
+    other.addTranslation(L"Beam", L"German", L"Träger");
+    const CString path = sandbox.path(L"hall.tra");
+    ASSERT_TRUE(other.saveData(path));
+
+    table.addTranslation(L"Plate", L"German", L"Blech");
+    VyDatabase* database = table.getDatabase();
+    ASSERT_TRUE(table.loadData(path));
+    EXPECT_EQ(table.getDatabase(), database);
+    EXPECT_EQ(contents(), std::vector<CString>{L"Beam: German=Träger"});
+    EXPECT_EQ(database->getFileName(), path);
+    EXPECT_TRUE(table.addTranslation(L"Sheet", L"German", L"Blech")) << "what the file lacks is no longer there";
+    EXPECT_TRUE(table.deleteTranslation(L"Sheet", L"German"));
+    EXPECT_FALSE(table.deleteTranslation(L"Plate", L"German"));
+}
+
+TEST_F(Translation, AWriteThatCannotBeFinishedGivesTheStoreDocumentBack) {
+    const CString store = sandbox.path(L"store"), copies = sandbox.path(L"copies");
+    CreateDirectoryW(store, nullptr);
+    CreateDirectoryW(copies, nullptr);
+    CWbDMSession::open(store, copies);
+    table.addTranslation(L"Beam", L"German", L"Träger");
+    user.chooseInNextFileDialog(store + L"\\hall.tra");
+    ASSERT_TRUE(table.saveData(L""));
+    const std::string good = readBytes(copies + L"\\hall.tra");
+
+    // The copy may be written but not replaced, so the write fails only when the new file is to take its place.
+    table.addTranslation(L"Plate", L"German", L"Blech");
+    const HANDLE held = CreateFileW(copies + L"\\hall.tra", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    user.chooseInNextFileDialog(store + L"\\hall.tra");
+    user.answerNextBox(IDYES);
+    EXPECT_FALSE(table.saveData(L""));
+    CloseHandle(held);
+    user.boxes.clear();
+    EXPECT_EQ(readBytes(copies + L"\\hall.tra"), good);
+    EXPECT_EQ(CWbDMSession::getLastDocumentPath(), L"") << "the document is given back";
+}

@@ -36,6 +36,8 @@ TEST(String, FoldsCaseAndEncodesBeyondAscii) {
     EXPECT_LT(CString(L"a_").CompareNoCase(L"AB"), 0);
     EXPECT_EQ(encodeText(L"ä€Ω"), "\xE4\x80?");
     EXPECT_FALSE(canEncode(L"Ω"));
+    EXPECT_EQ(encodeWhole(L"ä€"), "\xE4\x80");
+    EXPECT_EQ(encodeWhole(L"ж€"), std::nullopt);
 
     std::string everyByte(256, '\0');
     std::generate(everyByte.begin(), everyByte.end(), [next = 0]() mutable { return static_cast<char>(next++); });

@@ -150,3 +150,18 @@ TEST_F(DetailBlockInfo, IsAFileOfItsOwn) {
     EXPECT_TRUE(read.locked);
     EXPECT_EQ(read.getFileName(), path);
 }
+
+TEST_F(DetailBlockInfo, AVersionBelowOneIsADamagedRecord) {
+    VyDetailBlockInfo block;
+    block.blockName = L"Frame 7";
+    const CString path = sandbox.path(L"frame7.dbi");
+    ASSERT_TRUE(block.write(path));
+    const std::string good = readBytes(path);
+    for (const int32_t version : {0, -1, INT32_MIN}) {
+        writeBytes(path, Bytes().i32(version).str() + good.substr(4));
+        user.answerNextBox(IDOK);
+        VyDetailBlockInfo read;
+        EXPECT_FALSE(read.read(path)) << version;
+    }
+    EXPECT_EQ(user.boxes.size(), 3u) << "each was reported as a file that could not be read";
+}

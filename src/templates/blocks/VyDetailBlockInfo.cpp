@@ -116,6 +116,9 @@ void VyDetailBlockInfo::Serialize(CArchive& archive) {
     } else {
         init();
         const auto stored = archive.read<int32_t>();
+        // Versions count from 1; a record that claims less is damaged, not one of the newest.
+        if (stored < 1)
+            throw CArchiveException(CArchiveException::badSchema);
         setVersion(stored);
         version = static_cast<UINT>(stored);
     }
