@@ -346,3 +346,38 @@ TEST_F(TemplateStore, ASaveWaitsForTheLockOnlyALittle) {
     EXPECT_TRUE(transfer.saveCurrentEntryAs(L"Halls", L"B", true));
     EXPECT_TRUE(fileExists(lockFile)) << "a lock file that was there before stays";
 }
+
+// A kind name becomes the names of the kind's files, so one that could lead out of their folders reads and writes
+// nothing.
+TEST_F(TemplateStore, AKindNameThatIsNoPlainFileNameReadsAndWritesNothing) {
+    const std::vector<CString> before = listFolder(sandbox.root(), FolderEntries::Files);
+    for (const wchar_t* kind : {L"..\\Evil", L"..\\..\\Evil_WndCfg", L"a/b", L"C:Evil", L"Halls..", L"NUL", L"con",
+                                L"COM1", L"lpt9", L"Nul .x", L""}) {
+        RoofSettings settings;
+        Vy_TreeMenuTransfer tree(kind, &settings.leaf);
+        EXPECT_FALSE(tree.saveCurrentEntryAs(L"Halls", L"A", true)) << kind;
+        EXPECT_FALSE(tree.insertNode(L"", L"Sheds")) << kind;
+        EXPECT_FALSE(tree.save()) << kind;
+        EXPECT_FALSE(tree.load(true)) << kind;
+        EXPECT_FALSE(tree.factory(true)) << kind;
+        EXPECT_FALSE(tree.saveAllTemplates(RecordTable)) << kind;
+        Vy_MenuTransfer flat(kind, &settings.entry);
+        EXPECT_FALSE(flat.saveCurrentEntryAs(L"A", true)) << kind;
+        EXPECT_FALSE(flat.save()) << kind;
+        EXPECT_FALSE(flat.load(true)) << kind;
+        EXPECT_FALSE(flat.saveAllTemplates(RecordTable)) << kind;
+    }
+    for (const wchar_t* folder :
+         {L"", L"WB_TEMPLATEPATH", L"WB_TEMPLATESLASTUSED", L"WB_FACTORYSETTINGSPATH", L"WB_WNDCFG"})
+        EXPECT_EQ(listFolder(sandbox.path(folder), FolderEntries::Files), folder[0] ? std::vector<CString>() : before)
+            << folder;
+    for (const CString& name : listFolder(folderOf(sandbox.root()), FolderEntries::Files))
+        EXPECT_NE(name.Left(4), L"Evil") << name;
+    EXPECT_TRUE(user.boxes.empty());
+
+    // Names that only hold dots and blanks inside stay plain.
+    RoofSettings settings;
+    Vy_TreeMenuTransfer plain(L"Roof v.2 NULL", &settings.leaf);
+    EXPECT_TRUE(plain.saveCurrentEntryAs(L"Halls", L"A", true));
+    EXPECT_TRUE(plain.save());
+}

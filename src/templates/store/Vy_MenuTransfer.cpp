@@ -48,7 +48,8 @@ bool Vy_MenuTransfer::load(bool createDefault) {
 
 bool Vy_MenuTransfer::factory(bool createDefault) {
     const CString path = kindFilePath(WB_FACTORYSETTINGSPATH, m_kindName, L".sve", false);
-    if (!m_currentEntry)
+    // A name that is refused as a file name gives no defaults either.
+    if (!m_currentEntry || !isPlainFileName(m_kindName))
         return false;
     std::unique_ptr<Vy_TemplateEntry> entry;
     CString error;

@@ -244,6 +244,9 @@ bool Vy_TreeMenuTransfer::save() {
 }
 
 bool Vy_TreeMenuTransfer::factory(bool createDefault) {
+    // A name that is refused as a file name gives no defaults either.
+    if (!isPlainFileName(m_kindName))
+        return false;
     return readEntryFromBinary(m_currentEntry, kindFilePath(WB_FACTORYSETTINGSPATH, m_kindName, L".sve", false),
                                createDefault);
 }
