@@ -1,3 +1,4 @@
+#include "platform/core/Encoding.h"
 #include "platform/files/Paths.h"
 #include "tests/store/StoreFixture.h"
 #include "tests/support/Processes.h"
@@ -13,7 +14,7 @@ constexpr int Savers = 4;
 
 /// Saves the pool over and over with new values until it is killed, in turn with the other savers; says when it has
 /// begun by the file named in its argument.
-const ChildRoutine saveForEver(L"saveForEver", [](const CString& argument) {
+const ChildRoutine saveForEver(L"saveForEver", [](const CString& argument) -> int {
     const CString root = folderOf(argument);
     useTemplateFoldersOf(root);
     DialogDriver user;
@@ -26,10 +27,17 @@ const ChildRoutine saveForEver(L"saveForEver", [](const CString& argument) {
                 const_cast<Vy_RoofTemplate*>(roofOf(leaf))->panels = round;
             return true;
         });
-        if (!saved)
-            return 1;
-        if (round == 1)
+        if (!saved) {
+            // Another saver may keep the lock for longer than this one waits; that is said, and the next round tries.
+            for (const DialogDriver::Box& box : user.boxes)
+                printf("%s\n", encodeText(box.text, CP_UTF8).c_str());
+            user.boxes.clear();
+            continue;
+        }
+        if (!fileExists(argument))
             writeBytes(argument, "1");
+        // A moment between two saves, as a user would leave, so that the savers take turns.
+        Sleep(round % 3);
     }
 });
 

@@ -11,10 +11,10 @@ PoolFile::PoolFile(std::function<void(const CString&)> read, std::function<bool(
 void PoolFile::noteRead(const CString& path, const FileStamp& before, bool taken) {
     m_stamped = path;
     m_stamp = before;
-    if (taken)
-        m_unread.Empty();
-    else if (fileExists(path))
+    if (!taken && fileExists(path))
         m_unread = path;
+    else if (taken || path.CompareNoCase(m_unread) == 0)
+        m_unread.Empty();
 }
 
 bool PoolFile::mayWrite(const CString& path) const {
@@ -38,6 +38,8 @@ void PoolFile::readIfChanged(const CString& path) {
         if (now.state == FileStamp::Missing) {
             m_stamped = path;
             m_stamp = now;
+            if (path.CompareNoCase(m_unread) == 0)
+                m_unread.Empty();
         } else {
             m_read(path);
         }
