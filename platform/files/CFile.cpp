@@ -13,11 +13,18 @@ CFile::~CFile() {
 }
 
 bool CFile::Open(const CString& path, UINT flags) {
+    const DWORD access = (flags & modeRead ? GENERIC_READ : 0) | (flags & modeWrite ? GENERIC_WRITE : 0);
+    // A reader lets a save put a new file in this one's place meanwhile; it goes on reading the old one.
+    const DWORD share = flags & shareExclusive ? 0
+                        : flags & modeWrite    ? FILE_SHARE_READ
+                                               : FILE_SHARE_READ | FILE_SHARE_DELETE;
+    return openWith(path, access, share, flags & modeCreate ? CREATE_ALWAYS : OPEN_EXISTING);
+}
+
+bool CFile::openWith(const CString& path, DWORD access, DWORD share, DWORD disposition) {
     Close();
     m_path = path;
-    const DWORD access = (flags & modeRead ? GENERIC_READ : 0) | (flags & modeWrite ? GENERIC_WRITE : 0);
-    m_handle = CreateFileW(path, access, flags & shareExclusive ? 0 : FILE_SHARE_READ, nullptr,
-                           flags & modeCreate ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    m_handle = CreateFileW(path, access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     return m_handle != INVALID_HANDLE_VALUE;
 }
 

@@ -16,7 +16,7 @@ public:
         modeWrite = 0x2,
         modeReadWrite = modeRead | modeWrite,
         modeCreate = 0x4,     ///< Creates the file, or empties it.
-        shareExclusive = 0x8, ///< Otherwise others may read it meanwhile.
+        shareExclusive = 0x8, ///< Otherwise others may read it meanwhile, and replace it while it is only read.
     };
 
     CFile() = default;
@@ -38,6 +38,11 @@ public:
     void Close();
 
     static bool Remove(const CString& path);
+
+protected:
+    /// `CreateFileW` with these arguments; on false, GetLastError has the reason.
+    bool openWith(const CString& path, DWORD access, DWORD share, DWORD disposition);
+    HANDLE handle() const { return m_handle; }
 
 private:
     void check(BOOL succeeded) const;

@@ -12,13 +12,13 @@ namespace {
 
 constexpr size_t ArchiveBuffer = 4096;
 
-/// Empty when the path has no ".", so that it has no lock file. The "." may stand in a folder's name.
+} // namespace
+
+// The "." may stand in a folder's name.
 CString lockPathOf(const CString& path) {
     const int dot = path.ReverseFind(L'.');
     return dot < 0 ? CString() : path.Left(dot) + L".lck";
 }
-
-} // namespace
 
 VyBinaryFile::VyBinaryFile() = default;
 VyBinaryFile::~VyBinaryFile() = default;

@@ -57,3 +57,6 @@ private:
     CTime m_revisionTime;
     CString m_fileName;
 };
+
+/// The lock file of a data file: the path with ".lck" in place of its last extension, or empty when it has no ".".
+CString lockPathOf(const CString& path);

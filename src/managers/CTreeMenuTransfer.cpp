@@ -315,8 +315,15 @@ void CTreeMenuTransfer::OnFavoriteToggle() {
     Vy_TreeTemplateEntry* leaf = selection(selected) ? Vy_TreeTemplateEntry::cast(selected.leaf) : nullptr;
     if (!leaf)
         return;
-    leaf->setAsFavorite(!leaf->isFavorite());
-    savePool();
+    // Set on the pool as its file holds it now, which may be newer than what the tree shows.
+    const CString path = leaf->getPath(L'/');
+    const bool favorite = !leaf->isFavorite();
+    m_transfer->changePool([&] {
+        Vy_TreeTemplateEntry* current = m_transfer->getTemplate()->getEntry(path, true);
+        if (current)
+            current->setAsFavorite(favorite);
+        return current != nullptr;
+    });
     updateStructure();
 }
 
@@ -332,22 +339,27 @@ void CTreeMenuTransfer::toggleLock(bool folder) {
     Selection selected;
     if (!selection(selected))
         return;
-    if (Vy_TreeTemplateNode* node = folder ? Vy_TreeTemplateNode::cast(selected.node) : nullptr)
-        node->setLocked(!node->isLocked());
-    else if (Vy_TreeTemplateEntry* leaf = folder ? nullptr : Vy_TreeTemplateEntry::cast(selected.leaf))
-        leaf->setLocked(!leaf->isLocked());
-    else
+    const Vy_TreeTemplateNode* node = folder ? Vy_TreeTemplateNode::cast(selected.node) : nullptr;
+    const Vy_TreeTemplateEntry* leaf = folder ? nullptr : Vy_TreeTemplateEntry::cast(selected.leaf);
+    if (!node && !leaf)
         return;
-    savePool();
+    // Set on the pool as its file holds it now, which may be newer than what the tree shows.
+    const CString path = node ? node->getPath(L'/') : leaf->getPath(L'/');
+    const bool locked = node ? !node->isLocked() : !leaf->isLocked();
+    m_transfer->changePool([&] {
+        Vy_TreeMenuTemplate* pool = m_transfer->getTemplate();
+        if (node) {
+            Vy_TreeTemplateNode* current = pool->getNode(path);
+            if (current)
+                current->setLocked(locked);
+            return current != nullptr;
+        }
+        Vy_TreeTemplateEntry* current = pool->getEntry(path, true);
+        if (current)
+            current->setLocked(locked);
+        return current != nullptr;
+    });
     updateStructure();
-}
-
-void CTreeMenuTransfer::savePool() {
-    try {
-        m_transfer->saveBinaryTemplateData();
-    } catch (const CException& exception) {
-        reportFailure(text(TextId::TemplateWriteFailed) + exception.GetErrorMessage());
-    }
 }
 
 // The pool and the drawing.

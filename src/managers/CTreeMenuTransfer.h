@@ -115,8 +115,6 @@ private:
     void selectForRenaming(const CString& path);
     void startRenaming();
     void toggleLock(bool folder);
-    /// Saves the pool after a change of a flag, and says why when that fails.
-    void savePool();
     /// Shows a message of the dialog itself; nothing without the host's main window.
     void showMessage(const CString& text);
     CMenu* buildContextMenu(CMenu& menu, const Selection& selected);

@@ -9,6 +9,7 @@
 #include "host/styles/Vy_PosflagStyle.h"
 #include "host/styles/Vy_UniversalStyle.h"
 #include "host/styles/Vy_WeldStyle.h"
+#include "platform/files/Paths.h"
 
 using namespace RizuriDA;
 
@@ -102,7 +103,7 @@ const StyleKind* styleKind(Nalu::ObjectStyleList kind) {
 }
 
 bool isPlainStyleName(const CString& name) {
-    return !name.IsEmpty() && name.FindOneOf(L"\\/:") < 0;
+    return isPlainFileName(name);
 }
 
 } // namespace styles

@@ -23,7 +23,7 @@ struct StyleKind {
 /// Null for a kind outside the six.
 const StyleKind* styleKind(RizuriDA::Nalu::ObjectStyleList kind);
 
-/// Whether a style's name may become part of a path: not empty, and without a folder or drive in it.
+/// Whether a style's name may become part of a path: not empty, without a folder or drive in it, and no device.
 bool isPlainStyleName(const CString& name);
 
 } // namespace styles

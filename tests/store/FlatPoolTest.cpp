@@ -150,6 +150,14 @@ TEST_F(TemplateStore, OldTemplateFilesAreConverted) {
     Vy_MenuTemplate list;
     EXPECT_TRUE(list.setFromOldData(RUNTIME_CLASS(OldRoofTemplate), L"roofs.sts", true));
     EXPECT_FALSE(fileExists(sandbox.path(L"WB_TEMPLATEPATH\\roofs.sts")));
+
+    // The file's name ends at the last separator of either kind, so a conversion never reaches beside the folder.
+    writeBytes(sandbox.path(L"roofs.sts"), oldRecord(L"Outside", 3));
+    writeBytes(sandbox.path(L"WB_TEMPLATEPATH\\roofs.sts"), oldRecord(L"Inside", 4));
+    Vy_MenuTemplate converted;
+    EXPECT_TRUE(converted.setFromOldData(RUNTIME_CLASS(OldRoofTemplate), L"C:\\elsewhere\\../roofs.sts", true));
+    EXPECT_TRUE(converted.getEntry(L"Inside"));
+    EXPECT_TRUE(fileExists(sandbox.path(L"roofs.sts")));
 }
 
 TEST_F(TemplateStore, FlatLastUsedAndFactory) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "host/services/HostFrame.h"
+#include "host/services/Wb_ConfigurationManager.h"
+#include "platform/files/Paths.h"
 #include "platform/windows/CWnd.h"
 #include "templates/store/Vy_TreeMenuTransfer.h"
 #include "templates/store/Vy_TreeTemplateEntry.h"
@@ -29,6 +31,12 @@ inline std::unique_ptr<Vy_TreeTemplateEntry> roofLeaf(const CString& name, doubl
 
 inline const Vy_RoofTemplate* roofOf(const Vy_TreeTemplateEntry* leaf) {
     return leaf ? dynamicDowncast<Vy_RoofTemplate>(leaf->getTemplateEntry()) : nullptr;
+}
+
+/// For a second process: the template folders of the sandbox whose root the parent passed.
+inline void useTemplateFoldersOf(const CString& root) {
+    for (const wchar_t* variable : {WB_TEMPLATEPATH, WB_FACTORYSETTINGSPATH, WB_TEMPLATESLASTUSED})
+        _WbConfigurationManager->SetString(variable, joinPath(root, variable));
 }
 
 class TemplateStore : public HostTest {

@@ -176,7 +176,8 @@ TEST_F(StyleLists, FindAStyleInTheDrawingOrLoadItFromItsFile) {
     EXPECT_TRUE(again.isNull());
     EXPECT_FALSE(list.getStyleObjectId(L"", again));
     writeBolt(L"M20", 1);
-    for (const wchar_t* unsafe : {L"..\\bolts\\M20", L"C:M20", L"sub/M20"})
+    // Nor a device, which would read as an empty style.
+    for (const wchar_t* unsafe : {L"..\\bolts\\M20", L"C:M20", L"sub/M20", L"..", L"NUL", L"con", L"COM1", L"Aux .x"})
         EXPECT_FALSE(list.getStyleObjectId(unsafe, again)) << unsafe;
     EXPECT_EQ(keysOf(L"Vy_BoltRefDictionary"), std::vector<CString>{L"M16"});
     EXPECT_EQ(list.Count(), 1);

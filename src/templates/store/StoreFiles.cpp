@@ -4,10 +4,19 @@
 #include "host/services/Texts.h"
 #include "host/services/Wb_ConfigurationManager.h"
 #include "platform/files/CArchive.h"
+#include "platform/files/Paths.h"
 #include "platform/files/ReplacementFile.h"
 #include "templates/store/StoreMessages.h"
 
+CString kindFilePath(const wchar_t* variable, const CString& kindName, const wchar_t* extension, bool forWriting) {
+    if (!isPlainFileName(kindName))
+        return {};
+    return _WbConfigurationManager->FindFile(variable, kindName + extension, forWriting);
+}
+
 CString lastUsedFilePath(const CString& kindName, bool forWriting) {
+    if (!isPlainFileName(kindName))
+        return {};
     const CString fileName = kindName + L".sve";
     if (kindName.Find(L"_WndCfg") < 0)
         return _WbConfigurationManager->FindFile(WB_TEMPLATESLASTUSED, fileName, forWriting);
@@ -39,8 +48,12 @@ ReadOutcome readArchive(const CString& path, const std::function<void(CArchive&)
 
 bool writeArchive(const CString& path, const std::function<void(CArchive&)>& write) {
     ReplacementFile file;
-    if (path.IsEmpty() || !file.create(path))
+    if (path.IsEmpty())
         return false;
+    if (!file.create(path)) {
+        reportWriteFailure(CFileException(GetLastError(), CString()).GetErrorMessage(), path);
+        return false;
+    }
     ensureTemplateClassesKnown();
     CArchive archive(&file, CArchive::store);
     write(archive);
@@ -55,4 +68,9 @@ bool mayWritePool(const CString& path, const CString& unreadPool) {
     reportFailure(RizuriDA::resourceFileDllString(TextId::TemplateWriteFailed) +
                   L"The templates of this file could not be read, so it is left as it is:\n" + path);
     return false;
+}
+
+void reportWriteFailure(const CString& reason, const CString& path) {
+    const CString because = reason.IsEmpty() ? CString() : reason + L"\n";
+    reportFailure(RizuriDA::resourceFileDllString(TextId::TemplateWriteFailed) + because + path);
 }

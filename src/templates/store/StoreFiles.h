@@ -22,6 +22,9 @@ std::unique_ptr<Class> newObjectLike(const CObject* prototype) {
     return std::unique_ptr<Class>(typed);
 }
 
+/// The file of a kind in the folder of a configuration variable, or empty when the kind name could lead out of that
+/// folder (see `isPlainFileName`), so that nothing is read or written then.
+CString kindFilePath(const wchar_t* variable, const CString& kindName, const wchar_t* extension, bool forWriting);
 /// The last-used file of a kind, or empty when there is none: a window configuration's in the folder of window
 /// configurations, any other in the last-used folder.
 CString lastUsedFilePath(const CString& kindName, bool forWriting);
@@ -33,9 +36,17 @@ enum class ReadOutcome { NotOpened, Read, Failed };
 /// Opens the file and reads it through `read`. Failed, with the error in `error`, when an exception came.
 ReadOutcome readArchive(const CString& path, const std::function<void(CArchive&)>& read, CString& error);
 /// Writes through `write` into a replacement of the file, which takes the old one's place only when whole. False when
-/// the file cannot be created; exceptions of writing pass.
+/// the file cannot be created, after saying so (nothing is said for an empty path); exceptions of writing pass.
 bool writeArchive(const CString& path, const std::function<void(CArchive&)>& write);
 
 /// False, after saying so, when `path` is the pool file that exists but could not be read (`unreadPool`), so that a
 /// save cannot put the templates in memory over the ones that the file still holds.
 bool mayWritePool(const CString& path, const CString& unreadPool);
+
+/// Why a save of a pool did not happen, for `reportWriteFailure`.
+inline const wchar_t* const OtherSaveWaitedFor = L"Another program was saving this file and did not finish in time.";
+inline const wchar_t* const ChangedMeanwhile =
+    L"Another program changed this file after it was read here. It has been read again, without the change made here.";
+
+/// Says that a template file could not be written: the store's text, the reason and the path.
+void reportWriteFailure(const CString& reason, const CString& path);

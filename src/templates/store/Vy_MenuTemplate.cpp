@@ -5,6 +5,7 @@
 #include "host/services/Texts.h"
 #include "host/services/Wb_ConfigurationManager.h"
 #include "platform/files/CArchive.h"
+#include "platform/files/Paths.h"
 #include "templates/store/StoreFiles.h"
 #include "templates/store/StoreMessages.h"
 
@@ -122,7 +123,10 @@ bool Vy_MenuTemplate::setFromOldData(const CRuntimeClass* entryClass, const CStr
     if (path.IsEmpty() || oldFileName.IsEmpty() || size == 0)
         return false;
 
-    const CString fileName = path.Mid(path.ReverseFind(L'\\') + 1);
+    // The name is looked for in the template folder, and the file of that name may be deleted there afterwards.
+    const CString fileName = fileNameOf(path);
+    if (!isPlainFileName(fileName))
+        return false;
     if (fileName.CompareNoCase(oldFileName) != 0) {
         const CString question = RizuriDA::resourceFileDllString(TextId::OldFileIs) + L" " + oldFileName + L" " +
                                  RizuriDA::resourceFileDllString(TextId::ConvertAnyway);

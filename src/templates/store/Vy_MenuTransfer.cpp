@@ -10,7 +10,11 @@
 #include "templates/store/Vy_MenuTemplate.h"
 
 Vy_MenuTransfer::Vy_MenuTransfer(const CString& kindName, Vy_TemplateEntry* currentEntry)
-    : m_currentEntry(currentEntry), m_list(std::make_unique<Vy_MenuTemplate>()), m_kindName(kindName) {}
+    : m_currentEntry(currentEntry), m_list(std::make_unique<Vy_MenuTemplate>()), m_kindName(kindName),
+      m_poolFile([this](const CString& path) { loadBinaryTemplateData(path); },
+                 [this](const CString& path) {
+                     return writeArchive(path, [&](CArchive& archive) { archive.WriteObject(m_list.get()); });
+                 }) {}
 
 Vy_MenuTransfer::~Vy_MenuTransfer() = default;
 
@@ -43,8 +47,9 @@ bool Vy_MenuTransfer::load(bool createDefault) {
 }
 
 bool Vy_MenuTransfer::factory(bool createDefault) {
-    const CString path = _WbConfigurationManager->FindFile(WB_FACTORYSETTINGSPATH, m_kindName + L".sve", false);
-    if (!m_currentEntry)
+    const CString path = kindFilePath(WB_FACTORYSETTINGSPATH, m_kindName, L".sve", false);
+    // A name that is refused as a file name gives no defaults either.
+    if (!m_currentEntry || !isPlainFileName(m_kindName))
         return false;
     std::unique_ptr<Vy_TemplateEntry> entry;
     CString error;
@@ -86,46 +91,41 @@ bool Vy_MenuTransfer::loadTemplate(const CString& name, VyFileType type) {
     return setCurrentEntryFrom(name);
 }
 
+CString Vy_MenuTransfer::poolFilePath(bool forWriting) const {
+    return kindFilePath(WB_TEMPLATEPATH, m_kindName, L".tpl", forWriting);
+}
+
 bool Vy_MenuTransfer::loadBinaryTemplateData(const CString& given) {
-    const CString ownPool = _WbConfigurationManager->FindFile(WB_TEMPLATEPATH, m_kindName + L".tpl", false);
+    const CString ownPool = poolFilePath(false);
     const CString path = given.IsEmpty() ? ownPool : given;
+    const bool isOwnPool = !ownPool.IsEmpty() && path.CompareNoCase(ownPool) == 0;
+    const FileStamp stamp = isOwnPool ? fileStampOf(path) : FileStamp();
     std::unique_ptr<Vy_MenuTemplate> read;
     CString error;
     const ReadOutcome outcome = readArchive(
         path, [&](CArchive& archive) { read = archive.readNewObjectOrNull<Vy_MenuTemplate>(); }, error);
     if (outcome == ReadOutcome::Failed)
         reportFailure(RizuriDA::resourceFileDllString(TextId::ReadFailed) + error);
-    const bool isOwnPool = !ownPool.IsEmpty() && path.CompareNoCase(ownPool) == 0;
-    if (!read) {
-        if (isOwnPool && fileExists(path))
-            m_unreadPool = path;
-        return false;
-    }
-    m_list->copyFrom(read.get());
+    if (read)
+        m_list->copyFrom(read.get());
     if (isOwnPool)
-        m_unreadPool.Empty();
-    return true;
+        m_poolFile.noteRead(path, stamp, read != nullptr);
+    return read != nullptr;
 }
 
 bool Vy_MenuTransfer::saveBinaryTemplateData() {
-    const CString path = _WbConfigurationManager->FindFile(WB_TEMPLATEPATH, m_kindName + L".tpl", true);
-    if (!mayWritePool(path, m_unreadPool))
-        return false;
-    return writeArchive(path, [&](CArchive& archive) { archive.WriteObject(m_list.get()); });
+    return m_poolFile.saveAsItIs(poolFilePath(true));
 }
 
-bool Vy_MenuTransfer::savePool() {
-    try {
-        return saveBinaryTemplateData();
-    } catch (const CException& exception) {
-        reportFailure(RizuriDA::resourceFileDllString(TextId::TemplateWriteFailed) + exception.GetErrorMessage());
-        return false;
-    }
+bool Vy_MenuTransfer::changePool(const std::function<bool()>& change) {
+    return m_poolFile.change(poolFilePath(true), change);
 }
 
 bool Vy_MenuTransfer::saveDBaseTemplateData() {
     m_fields.clear();
-    const CString path = _WbConfigurationManager->FindFile(WB_TEMPLATEPATH, m_kindName + L".dbf", true);
+    const CString path = kindFilePath(WB_TEMPLATEPATH, m_kindName, L".dbf", true);
+    if (path.IsEmpty())
+        return false;
     m_list->setTransferClass(this);
     // Column 0 holds the name, so that the entries find their columns where a tree pool's table has them.
     for (Vy_TemplateEntry* entry : m_list->entries().all<Vy_TemplateEntry>()) {
@@ -144,8 +144,7 @@ bool Vy_MenuTransfer::saveDBaseTemplateData() {
 }
 
 bool Vy_MenuTransfer::loadDBaseTemplateData(const CString& given) {
-    const CString path =
-        given.IsEmpty() ? _WbConfigurationManager->FindFile(WB_TEMPLATEPATH, m_kindName + L".dbf", false) : given;
+    const CString path = given.IsEmpty() ? kindFilePath(WB_TEMPLATEPATH, m_kindName, L".dbf", false) : given;
     if (!m_currentEntry || path.IsEmpty() || D_beginne_datei(path, false, false) != 0)
         return false;
     const uint32_t records = getActDat(-1)->recordCount;
@@ -169,39 +168,41 @@ bool Vy_MenuTransfer::setCurrentEntryFrom(const CString& name) {
 bool Vy_MenuTransfer::saveCurrentEntryAs(const CString& name, bool overwrite) {
     if (!m_currentEntry)
         return false;
-    if (m_list->getEntry(name)) {
-        if (!overwrite &&
-            displayMessage(replaceQuestion(TextId::TemplateExists, name), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return changePool([&] {
+        if (m_list->getEntry(name)) {
+            if (!overwrite &&
+                displayMessage(replaceQuestion(TextId::TemplateExists, name), MB_YESNO | MB_ICONQUESTION) != IDYES)
+                return false;
+            m_list->deleteEntry(name);
+        }
+        auto entry = newObjectLike<Vy_TemplateEntry>(m_currentEntry);
+        if (!entry)
             return false;
-        m_list->deleteEntry(name);
-    }
-    auto entry = newObjectLike<Vy_TemplateEntry>(m_currentEntry);
-    if (!entry)
-        return false;
-    entry->copyFrom(m_currentEntry);
-    entry->name = name;
-    if (!m_list->addEntry(entry.get()))
-        return false;
-    entry.release();
-    return savePool();
+        entry->copyFrom(m_currentEntry);
+        entry->name = name;
+        if (!m_list->addEntry(entry.get()))
+            return false;
+        entry.release();
+        return true;
+    });
 }
 
 bool Vy_MenuTransfer::renameEntry(const CString& oldName, const CString& newName) {
-    Vy_TemplateEntry* entry = m_list->getEntry(oldName);
-    if (!entry || newName.IsEmpty())
-        return false;
-    if (m_list->getEntry(newName)) {
-        displayMessage(RizuriDA::resourceFileDllString(TextId::ReplaceQuestion), MB_OK | MB_ICONEXCLAMATION);
-        return false;
-    }
-    entry->name = newName;
-    return savePool();
+    return changePool([&] {
+        Vy_TemplateEntry* entry = m_list->getEntry(oldName);
+        if (!entry || newName.IsEmpty())
+            return false;
+        if (m_list->getEntry(newName)) {
+            displayMessage(RizuriDA::resourceFileDllString(TextId::ReplaceQuestion), MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
+        entry->name = newName;
+        return true;
+    });
 }
 
 bool Vy_MenuTransfer::deleteEntry(const CString& name) {
-    if (!m_list->deleteEntry(name))
-        return false;
-    return savePool();
+    return changePool([&] { return m_list->deleteEntry(name); });
 }
 
 bool Vy_MenuTransfer::isEqualTypeAs(const Vy_MenuTransfer* other) const {
@@ -238,31 +239,31 @@ bool Vy_MenuTransfer::mergeWithAllFrom(const CString& path, int type) {
         displayMessage(RizuriDA::resourceFileDllString(TextId::MergeNothing), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    int answer = IDYES;
-    if (hasEqualNamesAs(&other)) {
-        answer =
-            displayMessage(RizuriDA::resourceFileDllString(TextId::MergeEqualNames), MB_YESNOCANCEL | MB_ICONQUESTION);
-        if (answer != IDYES && answer != IDNO)
-            return false;
-    }
-    bool done = false;
-    for (const Vy_TemplateEntry* entry : other.m_list->entries().all<Vy_TemplateEntry>()) {
-        if (m_list->getEntry(entry->name)) {
-            if (answer == IDNO)
-                continue;
-            m_list->deleteEntry(entry->name);
+    return changePool([&] {
+        int answer = IDYES;
+        if (hasEqualNamesAs(&other)) {
+            answer = displayMessage(RizuriDA::resourceFileDllString(TextId::MergeEqualNames),
+                                    MB_YESNOCANCEL | MB_ICONQUESTION);
+            if (answer != IDYES && answer != IDNO)
+                return false;
         }
-        auto copy = newObjectLike<Vy_TemplateEntry>(entry);
-        if (!copy)
-            continue;
-        copy->copyFrom(entry);
-        if (m_list->addEntry(copy.get()))
-            copy.release();
-        done = true;
-    }
-    if (!done)
-        return false;
-    return savePool();
+        bool done = false;
+        for (const Vy_TemplateEntry* entry : other.m_list->entries().all<Vy_TemplateEntry>()) {
+            if (m_list->getEntry(entry->name)) {
+                if (answer == IDNO)
+                    continue;
+                m_list->deleteEntry(entry->name);
+            }
+            auto copy = newObjectLike<Vy_TemplateEntry>(entry);
+            if (!copy)
+                continue;
+            copy->copyFrom(entry);
+            if (m_list->addEntry(copy.get()))
+                copy.release();
+            done = true;
+        }
+        return done;
+    });
 }
 
 bool Vy_MenuTransfer::convertTemplateData(const CString& path, bool deleteOld) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "templates/store/PoolFile.h"
 #include "templates/store/VyDataType.h"
 #include "templates/store/Vy_RecordFields.h"
 
@@ -9,7 +10,8 @@ class Vy_MenuTemplate;
 class Vy_TemplateEntry;
 
 /// A short-lived handle on the flat templates of one kind around the caller's entry: the pool file, the last-used
-/// and factory files, the record table and old template files. The constructor loads nothing.
+/// and factory files, the record table and old template files. The constructor loads nothing; every operation that
+/// saves the pool file reads it first when it was not read yet or has changed since (as `Vy_TreeMenuTransfer` does).
 class VY_API Vy_MenuTransfer {
 public:
     /// The entry stays the caller's; it is the prototype of every entry that the transfer makes.
@@ -31,7 +33,8 @@ public:
     /// An empty path is the kind's pool file.
     bool loadBinaryTemplateData(const CString& path);
     /// False when the pool file could not be written; it keeps its old content then. A pool file that exists but
-    /// could not be read is never written over.
+    /// could not be read is never written over, nor one that changed since it was last read or written here (it is
+    /// read again instead).
     bool saveBinaryTemplateData();
     /// Adds the records of the table to the list. An empty path is the kind's record table.
     bool loadDBaseTemplateData(const CString& path);
@@ -69,8 +72,9 @@ private:
     bool isEqualTypeAs(const Vy_MenuTransfer* other) const;
     bool convertTemplateData(const CString& path, bool deleteOld);
     int displayMessage(const CString& text, int style) const;
-    /// Saves the pool file after a change of the list, showing why when that fails.
-    bool savePool();
+    CString poolFilePath(bool forWriting) const;
+    /// Applies `change` to the list as the pool file holds it now and saves it (see `PoolFile::change`).
+    bool changePool(const std::function<bool()>& change);
     /// Reads one template entry, showing what went wrong; null when none was read.
     std::unique_ptr<Vy_TemplateEntry> readEntry(const CString& path) const;
 
@@ -80,6 +84,5 @@ private:
     Vy_RecordFields m_fields;
     bool m_ignoreImperial = false;
     bool m_useDimensionFolder = true;
-    /// A pool file that exists but was not read, and so must not be written over.
-    CString m_unreadPool;
+    PoolFile m_poolFile;
 };

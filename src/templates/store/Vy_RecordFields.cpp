@@ -3,6 +3,7 @@
 #include "base/VyFieldEntry.h"
 #include "host/records/VeRar.h"
 #include "platform/core/Encoding.h"
+#include "templates/store/StoreFiles.h"
 
 #include <algorithm>
 #include <cstring>
@@ -97,5 +98,8 @@ void Vy_RecordFields::appendRecord(const std::function<void()>& store) {
 }
 
 bool Vy_RecordFields::endTable(const CString& path) {
-    return D_beende_datei(path) == 0;
+    if (D_beende_datei(path) == 0)
+        return true;
+    reportWriteFailure(CString(), path);
+    return false;
 }

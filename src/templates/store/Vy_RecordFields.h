@@ -34,7 +34,7 @@ public:
     bool beginTable(const CString& path) const;
     /// One record: a cleared buffer, whatever `store` puts into it, appended.
     static void appendRecord(const std::function<void()>& store);
-    /// Puts the table in place of the file; false when it cannot.
+    /// Puts the table in place of the file; false, after saying so, when it cannot.
     static bool endTable(const CString& path);
 
 private:

@@ -10,11 +10,14 @@
 #include "templates/store/Vy_MenuTemplate.h"
 #include "templates/store/Vy_TreeTemplateEntry.h"
 
-Vy_TreeMenuTransfer::Vy_TreeMenuTransfer() : m_pool(std::make_unique<Vy_TreeMenuTemplate>(this)) {}
+Vy_TreeMenuTransfer::Vy_TreeMenuTransfer() : Vy_TreeMenuTransfer(CString(), nullptr) {}
 
 Vy_TreeMenuTransfer::Vy_TreeMenuTransfer(const CString& kindName, Vy_TreeTemplateEntry* currentEntry)
-    : m_currentEntry(currentEntry), m_pool(std::make_unique<Vy_TreeMenuTemplate>(this)), m_kindName(kindName) {
-    loadAllTemplates(TemplateArchive);
+    : m_currentEntry(currentEntry), m_pool(std::make_unique<Vy_TreeMenuTemplate>(this)), m_kindName(kindName),
+      m_poolFile([this](const CString& path) { loadBinaryTemplateData(path); },
+                 [this](const CString& path) { return writeTemplatesToBinary(m_pool.get(), path); }) {
+    if (!kindName.IsEmpty() || currentEntry)
+        loadAllTemplates(TemplateArchive);
 }
 
 Vy_TreeMenuTransfer::~Vy_TreeMenuTransfer() = default;
@@ -97,8 +100,8 @@ bool Vy_TreeMenuTransfer::isEqualTypeAs(Vy_TreeMenuTransfer* other) {
 
 CString Vy_TreeMenuTransfer::poolFilePath(bool forWriting) const {
     if (m_source == FactoryTemplates)
-        return _WbConfigurationManager->FindFile(WB_FACTORYSETTINGSPATH, m_kindName + L".fac", forWriting);
-    return _WbConfigurationManager->FindFile(WB_TEMPLATEPATH, m_kindName + L".tpl", forWriting);
+        return kindFilePath(WB_FACTORYSETTINGSPATH, m_kindName, L".fac", forWriting);
+    return kindFilePath(WB_TEMPLATEPATH, m_kindName, L".tpl", forWriting);
 }
 
 std::unique_ptr<Vy_TreeTemplateEntry> Vy_TreeMenuTransfer::newLeaf() const {
@@ -116,7 +119,7 @@ bool Vy_TreeMenuTransfer::loadAllTemplates(VyFileType type) {
     bool replaced = false;
     if (type == RecordTable) {
         Vy_TreeMenuTemplate read;
-        const CString path = _WbConfigurationManager->FindFile(WB_TEMPLATEPATH, m_kindName + L".dbf", false);
+        const CString path = kindFilePath(WB_TEMPLATEPATH, m_kindName, L".dbf", false);
         replaced = readTemplatesFromDBase(&read, path) && read.isEqualType(m_currentEntry);
         if (replaced)
             m_pool->copyFrom(&read, true);
@@ -134,35 +137,25 @@ bool Vy_TreeMenuTransfer::saveAllTemplates(VyFileType type) {
 bool Vy_TreeMenuTransfer::loadBinaryTemplateData(const CString& given) {
     const CString ownPool = poolFilePath(false);
     const CString path = given.IsEmpty() ? ownPool : given;
+    const bool isOwnPool = !ownPool.IsEmpty() && path.CompareNoCase(ownPool) == 0;
+    // Taken before the file is opened: a file replaced in between is only read once more later.
+    const FileStamp stamp = isOwnPool ? fileStampOf(path) : FileStamp();
     Vy_TreeMenuTemplate read;
     const bool taken = readTemplatesFromBinary(&read, path) && read.isEqualType(m_currentEntry);
-    const bool isOwnPool = !ownPool.IsEmpty() && path.CompareNoCase(ownPool) == 0;
-    if (!taken) {
-        if (isOwnPool && fileExists(path))
-            m_unreadPool = path;
-        return false;
-    }
     // What was read is already a copy of the file's folders.
-    m_pool->takeFrom(&read);
+    if (taken)
+        m_pool->takeFrom(&read);
     if (isOwnPool)
-        m_unreadPool.Empty();
-    return true;
+        m_poolFile.noteRead(path, stamp, taken);
+    return taken;
 }
 
 bool Vy_TreeMenuTransfer::saveBinaryTemplateData() {
-    const CString path = poolFilePath(true);
-    if (!mayWritePool(path, m_unreadPool))
-        return false;
-    return writeTemplatesToBinary(m_pool.get(), path);
+    return m_poolFile.saveAsItIs(poolFilePath(true));
 }
 
-bool Vy_TreeMenuTransfer::savePool() {
-    try {
-        return saveBinaryTemplateData();
-    } catch (const CException& exception) {
-        reportFailure(RizuriDA::resourceFileDllString(TextId::TemplateWriteFailed) + exception.GetErrorMessage());
-        return false;
-    }
+bool Vy_TreeMenuTransfer::changePool(const std::function<bool()>& change) {
+    return m_poolFile.change(poolFilePath(true), change);
 }
 
 bool Vy_TreeMenuTransfer::readTemplatesFromBinary(Vy_TreeMenuTemplate* tree, const CString& path) {
@@ -234,8 +227,8 @@ bool Vy_TreeMenuTransfer::readTemplatesFromDBase(Vy_TreeMenuTemplate* tree, cons
 }
 
 bool Vy_TreeMenuTransfer::saveDBaseTemplateData() {
-    return writeTemplatesToDBase(m_pool.get(),
-                                 _WbConfigurationManager->FindFile(WB_TEMPLATEPATH, m_kindName + L".dbf", true));
+    const CString path = kindFilePath(WB_TEMPLATEPATH, m_kindName, L".dbf", true);
+    return !path.IsEmpty() && writeTemplatesToDBase(m_pool.get(), path);
 }
 
 bool Vy_TreeMenuTransfer::load(bool createDefault) {
@@ -251,8 +244,10 @@ bool Vy_TreeMenuTransfer::save() {
 }
 
 bool Vy_TreeMenuTransfer::factory(bool createDefault) {
-    return readEntryFromBinary(m_currentEntry,
-                               _WbConfigurationManager->FindFile(WB_FACTORYSETTINGSPATH, m_kindName + L".sve", false),
+    // A name that is refused as a file name gives no defaults either.
+    if (!isPlainFileName(m_kindName))
+        return false;
+    return readEntryFromBinary(m_currentEntry, kindFilePath(WB_FACTORYSETTINGSPATH, m_kindName, L".sve", false),
                                createDefault);
 }
 

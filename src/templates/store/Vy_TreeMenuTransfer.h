@@ -1,10 +1,12 @@
 #pragma once
 
 #include "base/VyDatabase.h"
+#include "templates/store/PoolFile.h"
 #include "templates/store/VyDataType.h"
 #include "templates/store/Vy_RecordFields.h"
 #include "templates/store/Vy_TreeMenuTemplate.h"
 
+#include <functional>
 #include <memory>
 
 class Vy_TreeTemplateEntry;
@@ -14,6 +16,10 @@ class Vy_TreeTemplateEntry;
 ///
 /// Every change of the pool is saved at once; an operation whose save fails answers false, and the file keeps its old
 /// content. A pool file that exists but could not be read is never written over.
+///
+/// Other transfers and other programs may save the same pool meanwhile. Every operation that saves applies itself to
+/// what the file holds at that moment: when the file is no longer the one last read or written here, it is read
+/// again first. Saves of one pool take turns by its lock file (`HeldLockFile`).
 class VY_API Vy_TreeMenuTransfer {
 public:
     Vy_TreeMenuTransfer();
@@ -48,6 +54,8 @@ public:
 
     // Pool and record table.
     bool loadAllTemplates(VyFileType type);
+    /// Writes the pool as it is in memory. A pool file that changed since it was last read or written here is read
+    /// again instead, and the answer is false, since what was changed in memory cannot be applied to it.
     bool saveAllTemplates(VyFileType type);
     /// An empty path is the pool file of the current source.
     bool loadBinaryTemplateData(const CString& path);
@@ -105,6 +113,11 @@ public:
     CString getFileTypeSelectionDovra(CString& defaultExtension, int& count) const;
     CString getMergeSelection(CString& defaultExtension) const;
 
+    /// Applies `change` to the pool as its file holds it now and saves the pool, in turn with other programs. False
+    /// when `change` does, or the file cannot be read or written; the pool then holds what the file holds. `change`
+    /// may be run a second time, on what another program saved while it ran the first time.
+    bool changePool(const std::function<bool()>& change);
+
 private:
     void loadDrawingTemplateData();
     Vy_TreeTemplateEntry* convertDrawingTemplateEntry(uint64_t id);
@@ -117,9 +130,12 @@ private:
     CString poolFilePath(bool forWriting) const;
     /// A new empty leaf of the current entry's class with a new entry of the prototype's class; null without one.
     std::unique_ptr<Vy_TreeTemplateEntry> newLeaf() const;
-    /// Saves the pool, showing why when that fails.
-    bool savePool();
     bool writeTree(Vy_TreeMenuTemplate* tree, const CString& file, VyFileType type);
+    // The changes of the operations of the same names to the pool in memory, for `changePool`.
+    bool moveEntry(const CString& targetFolder, const CString& path, bool checkLock, bool noQuestion);
+    bool moveNode(const CString& targetFolder, const CString& path, bool checkLock);
+    bool renameLeaf(const CString& path, const CString& newName);
+    bool renameFolder(const CString& path, const CString& newName);
 
     Vy_TreeTemplateEntry* m_currentEntry = nullptr;
     std::unique_ptr<Vy_TreeMenuTemplate> m_pool;
@@ -134,6 +150,5 @@ private:
     CStringList m_names;
     POSITION m_namePosition;
     Vy_RecordFields m_fields;
-    /// A pool file that exists but was not read, and so must not be written over.
-    CString m_unreadPool;
+    PoolFile m_poolFile;
 };

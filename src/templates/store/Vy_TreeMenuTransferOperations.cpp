@@ -40,34 +40,38 @@ bool Vy_TreeMenuTransfer::writeTemplate(Vy_TreeTemplateEntry* leaf, const CStrin
         return false;
     copy->copyFrom(leaf);
 
-    Vy_TreeTemplateEntry* existing = nullptr;
-    if (target == DrawingTemplates) {
-        existing = getTemplateFromDrawing(path);
-    } else {
-        loadBinaryTemplateData(CString());
-        existing = m_pool->getEntry(path, true);
-    }
-    if (existing) {
+    const auto mayReplace = [&](const Vy_TreeTemplateEntry* existing) {
+        if (!existing)
+            return true;
         if (existing->isLocked()) {
             displayMessage(LockedTemplate, MB_OK | MB_ICONEXCLAMATION);
             return false;
         }
-        if (!noQuestion &&
-            displayMessage(replaceQuestion(TextId::TemplateExists, name), MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return false;
-    }
+        return noQuestion ||
+               displayMessage(replaceQuestion(TextId::TemplateExists, name), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    };
 
     bool written = false;
     if (target == PoolTemplates) {
         copy->setAsFavorite(false);
         copy->setName(name);
-        if (!m_pool->addEntry(copy.get(), folder))
-            return false;
-        copy.release();
-        if (existing)
-            deleteLeaf(existing);
-        written = savePool();
+        written = changePool([&] {
+            Vy_TreeTemplateEntry* existing = m_pool->getEntry(path, true);
+            auto added = newObjectLike<Vy_TreeTemplateEntry>(copy.get());
+            if (!mayReplace(existing) || !added)
+                return false;
+            added->copyFrom(copy.get());
+            if (!m_pool->addEntry(added.get(), folder))
+                return false;
+            added.release();
+            if (existing)
+                deleteLeaf(existing);
+            return true;
+        });
     } else {
+        Vy_TreeTemplateEntry* existing = getTemplateFromDrawing(path);
+        if (!mayReplace(existing))
+            return false;
         auto type = RizuriDA::Vy_DataRecord::TemplateRecord;
         RizuriDA::Vy_DataRecord record(RizuriDA::Vy_DataRecord::TemplateRecord);
         RizuriDA::VyDbTemplateDataEntry* entry = nullptr;
@@ -120,33 +124,40 @@ bool Vy_TreeMenuTransfer::deleteEntry(const CString& path, bool checkLock, bool 
     if (!noQuestion &&
         displayMessage(resourceFileDllString(TextId::DeleteQuestion), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
-    const Vy_TreeTemplateEntry* leaf = m_pool->getEntry(path, true);
-    if (!leaf)
-        return false;
-    if (checkLock && leaf->isLocked()) {
-        displayMessage(resourceFileDllString(TextId::TemplateLockedDelete), MB_OK | MB_ICONEXCLAMATION);
-        return false;
-    }
-    return deleteTemplate(path, m_source, CString());
+    const auto mayDelete = [&] {
+        const Vy_TreeTemplateEntry* leaf = m_pool->getEntry(path, true);
+        if (!leaf)
+            return false;
+        if (checkLock && leaf->isLocked()) {
+            displayMessage(resourceFileDllString(TextId::TemplateLockedDelete), MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
+        return true;
+    };
+    if (m_source == PoolTemplates)
+        return changePool([&] { return mayDelete() && m_pool->deleteEntry(path); });
+    return mayDelete() && deleteTemplate(path, m_source, CString());
 }
 
 bool Vy_TreeMenuTransfer::deleteNode(const CString& path, bool checkLock, bool noQuestion) {
     if (!noQuestion &&
         displayMessage(resourceFileDllString(TextId::DeleteQuestion), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
-    const Vy_TreeTemplateNode* folder = m_pool->getNode(path);
-    if (!folder)
-        return false;
-    if (checkLock && folder->hasLockedLeaf()) {
-        displayMessage(resourceFileDllString(TextId::FolderLockedDelete), MB_OK | MB_ICONEXCLAMATION);
-        return false;
-    }
-    return m_pool->deleteNode(path) && savePool();
+    return changePool([&] {
+        const Vy_TreeTemplateNode* folder = m_pool->getNode(path);
+        if (!folder)
+            return false;
+        if (checkLock && folder->hasLockedLeaf()) {
+            displayMessage(resourceFileDllString(TextId::FolderLockedDelete), MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
+        return m_pool->deleteNode(path);
+    });
 }
 
 bool Vy_TreeMenuTransfer::deleteTemplate(const CString& path, VyDataType source, const CString&) {
     if (source == PoolTemplates)
-        return m_pool->deleteEntry(path) && savePool();
+        return changePool([&] { return m_pool->deleteEntry(path); });
     if (source != DrawingTemplates || !m_currentEntry || !isSourceEditEnabled())
         return false;
     Vy_TreeTemplateEntry* drawing = getTemplateFromDrawing(path);
@@ -157,6 +168,10 @@ bool Vy_TreeMenuTransfer::deleteTemplate(const CString& path, VyDataType source,
 }
 
 bool Vy_TreeMenuTransfer::dropEntry(const CString& targetFolder, const CString& path, bool checkLock, bool noQuestion) {
+    return changePool([&] { return moveEntry(targetFolder, path, checkLock, noQuestion); });
+}
+
+bool Vy_TreeMenuTransfer::moveEntry(const CString& targetFolder, const CString& path, bool checkLock, bool noQuestion) {
     Vy_TreeTemplateEntry* leaf = m_pool->getEntry(path, true);
     if (targetFolder.IsEmpty() || !leaf)
         return false;
@@ -185,10 +200,14 @@ bool Vy_TreeMenuTransfer::dropEntry(const CString& targetFolder, const CString& 
     if (existing)
         deleteLeaf(existing);
     deleteLeaf(leaf);
-    return savePool();
+    return true;
 }
 
 bool Vy_TreeMenuTransfer::dropNode(const CString& targetFolder, const CString& path, bool checkLock, bool) {
+    return changePool([&] { return moveNode(targetFolder, path, checkLock); });
+}
+
+bool Vy_TreeMenuTransfer::moveNode(const CString& targetFolder, const CString& path, bool checkLock) {
     Vy_TreeTemplateNode* folder = m_pool->getNode(path);
     if (!folder)
         return false;
@@ -235,15 +254,19 @@ bool Vy_TreeMenuTransfer::dropNode(const CString& targetFolder, const CString& p
         return putBack();
     created->copyFrom(folder, false);
     delete folder;
-    return savePool();
+    return true;
 }
 
 bool Vy_TreeMenuTransfer::insertNode(const CString& parentPath, const CString& name) {
-    const bool inserted = parentPath.IsEmpty() ? m_pool->addNode(name) : m_pool->addSubNode(parentPath, name);
-    return inserted && savePool();
+    return changePool(
+        [&] { return parentPath.IsEmpty() ? m_pool->addNode(name) : m_pool->addSubNode(parentPath, name); });
 }
 
 bool Vy_TreeMenuTransfer::renameEntry(const CString& path, const CString& newName) {
+    return changePool([&] { return renameLeaf(path, newName); });
+}
+
+bool Vy_TreeMenuTransfer::renameLeaf(const CString& path, const CString& newName) {
     Vy_TreeTemplateEntry* leaf = m_pool->getEntry(path, true);
     if (!leaf || newName.IsEmpty())
         return false;
@@ -255,10 +278,14 @@ bool Vy_TreeMenuTransfer::renameEntry(const CString& path, const CString& newNam
         return false;
     }
     leaf->setName(newName);
-    return savePool();
+    return true;
 }
 
 bool Vy_TreeMenuTransfer::renameNode(const CString& path, const CString& newName) {
+    return changePool([&] { return renameFolder(path, newName); });
+}
+
+bool Vy_TreeMenuTransfer::renameFolder(const CString& path, const CString& newName) {
     Vy_TreeTemplateNode* folder = m_pool->getNode(path);
     if (!folder || newName.IsEmpty())
         return false;
@@ -270,7 +297,7 @@ bool Vy_TreeMenuTransfer::renameNode(const CString& path, const CString& newName
         return false;
     }
     folder->setName(newName);
-    return savePool();
+    return true;
 }
 
 bool Vy_TreeMenuTransfer::writeTree(Vy_TreeMenuTemplate* tree, const CString& file, VyFileType type) {
@@ -329,15 +356,17 @@ bool Vy_TreeMenuTransfer::mergeWithAllFrom(const CString& file, VyFileType type,
         displayMessage(resourceFileDllString(TextId::OtherTemplateClass), MB_OK | MB_ICONHAND);
         return false;
     }
-    if (folderPath.IsEmpty()) {
-        m_pool->copyFrom(&tree, false);
-    } else {
+    return changePool([&] {
+        if (folderPath.IsEmpty()) {
+            m_pool->copyFrom(&tree, false);
+            return true;
+        }
         Vy_TreeTemplateNode* folder = m_pool->getNode(folderPath);
         if (!folder)
             return false;
         folder->copyFrom(tree.getDatabase(), true);
-    }
-    return savePool();
+        return true;
+    });
 }
 
 CString Vy_TreeMenuTransfer::getFileTypeSelection(CString& defaultExtension) const {

@@ -1,0 +1,48 @@
+#include "base/HeldLockFile.h"
+
+#include "base/VyBinaryFile.h"
+
+namespace {
+
+/// Between two tries, so that two waiting programs seldom try at the same moment.
+DWORD pause() {
+    return 5 + GetTickCount() % 16;
+}
+
+/// A lock file made here goes when its handle is closed, by the holder or by the system when the holder dies.
+HANDLE createLockFile(const CString& path) {
+    return CreateFileW(path, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+}
+
+HANDLE openLockFile(const CString& path) {
+    return CreateFileW(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+} // namespace
+
+HeldLockFile::HeldLockFile(const CString& dataFile, DWORD patience) {
+    const CString path = lockPathOf(dataFile);
+    if (path.IsEmpty())
+        return;
+    const DWORD started = GetTickCount();
+    for (;;) {
+        m_file = createLockFile(path);
+        if (m_file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS)
+            m_file = openLockFile(path);
+        if (m_file != INVALID_HANDLE_VALUE)
+            return;
+        const DWORD error = GetLastError();
+        // A file that is there but is being deleted answers as if it were in use.
+        const bool inUse = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+                           error == ERROR_FILE_NOT_FOUND || error == ERROR_LOCK_VIOLATION;
+        if (!inUse || GetTickCount() - started >= patience)
+            return;
+        Sleep(pause());
+    }
+}
+
+HeldLockFile::~HeldLockFile() {
+    if (held())
+        CloseHandle(m_file);
+}
