@@ -291,8 +291,14 @@ bool CListGridCtrl::SortColumn(int col, bool ascending) {
         data[static_cast<size_t>(row)] = GetItemData(row);
     }
     const ScopedFlag keyed(m_SortKeysInItemData);
-    for (int row = 0; row < rows; ++row)
-        SetItemData(row, static_cast<DWORD_PTR>(row));
+    for (int row = 0; row < rows; ++row) {
+        if (!SetItemData(row, static_cast<DWORD_PTR>(row))) {
+            // A parent that the framework does not reach refused the change; nothing has moved yet.
+            for (int done = 0; done < row; ++done)
+                SetItemData(done, data[static_cast<size_t>(done)]);
+            return false;
+        }
+    }
     SendMessage(LVM_SORTITEMS, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&compareTexts));
     for (int row = 0; row < rows; ++row) {
         const DWORD_PTR key = GetItemData(row);

@@ -400,6 +400,62 @@ TEST_F(ListGrids, RepeatedTextsSortBothWaysAndEveryRowKeepsItsOwnCells) {
     }
 }
 
+namespace {
+
+/// A window that holds its list's rows as they are once `keep` is set: it refuses every change of a row and counts
+/// the changes it hears of. With `beforeTheFramework` it refuses them in its window procedure, as a window would
+/// that the framework's message maps do not reach.
+class RowKeeper : public CWnd {
+public:
+    bool keep = false;
+    bool beforeTheFramework = false;
+    int changes = 0;
+    void onChanging(NMHDR*, LRESULT* result) { *result = keep; }
+    void onChanged(NMHDR*, LRESULT*) { changes += keep; }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (beforeTheFramework && message == WM_NOTIFY &&
+            reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(LVN_ITEMCHANGING))
+            return TRUE;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(RowKeeper, CWnd)
+    ON_NOTIFY(LVN_ITEMCHANGING, 3, &RowKeeper::onChanging)
+    ON_NOTIFY(LVN_ITEMCHANGED, 3, &RowKeeper::onChanged)
+END_MESSAGE_MAP()
+
+} // namespace
+
+TEST_F(ListGrids, AParentThatRefusesChangesOfRowsHearsNothingOfASortAndTheSortHolds) {
+    RowKeeper keeper;
+    ASSERT_TRUE(keeper.CreateEx(0, nullptr, L"Keeper", WS_POPUP | WS_VISIBLE, CRect(40, 480, 560, 700), nullptr, 0));
+    TestListGrid list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 520, 220), &keeper, 3));
+    fill(list);
+    keeper.keep = true;
+    CRect heading;
+    list.GetHeaderCtrl()->GetItemRect(KindColumn, &heading);
+    clickAt(list.GetHeaderCtrl()->m_hWnd, heading.CenterPoint());
+    EXPECT_EQ(column(list, KindColumn), (std::vector<CString>{L"Beam", L"Beam", L"Brace", L"Column"}));
+    EXPECT_EQ(keeper.changes, 0);
+
+    // Refused where the list cannot keep it from the parent, the sort leaves the rows and their data alone.
+    keeper.keep = false;
+    const DWORD_PTR data[] = {2, 0, 3, 1};
+    for (int row = 0; row < 4; ++row)
+        list.SetItemData(row, data[row]);
+    keeper.beforeTheFramework = true;
+    pumpFor(static_cast<int>(GetDoubleClickTime()) + 50);
+    clickAt(list.GetHeaderCtrl()->m_hWnd, heading.CenterPoint());
+    EXPECT_EQ(column(list, KindColumn), (std::vector<CString>{L"Beam", L"Beam", L"Brace", L"Column"}));
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(list.GetItemData(row), data[row]) << row;
+    list.DestroyWindow();
+    keeper.DestroyWindow();
+}
+
 TEST_F(ListGrids, EachCellHasItsOwnTipCutToItsBuffer) {
     first.SetItemText(1, NameColumn, CString(L'w', 120));
     CPoint cell = centreOf(first, 1, NameColumn);
