@@ -295,6 +295,7 @@ void CXBrowserPage::beginDrag(int tree, const NMTREEVIEWW& notification) {
     ImageList_BeginDrag(m_dragImage->m_hImageList, 0, DragHotSpot, DragHotSpot);
     ImageList_DragEnter(nullptr, point.x, point.y);
     SetCapture();
+    m_dragEscape.emplace(m_hWnd);
 }
 
 CWnd* CXBrowserPage::targetControl(const VyDropTarget& target) {
@@ -393,6 +394,7 @@ void CXBrowserPage::endDrag(bool drop) {
     else
         draggingCancelled();
     m_dragImage.reset();
+    m_dragEscape.reset();
     m_currentTarget = nullptr;
     m_hitItem = nullptr;
     m_dragging = false;
@@ -408,6 +410,14 @@ void CXBrowserPage::OnCaptureChanged(CWnd* window) {
     if (!window || window->m_hWnd != m_hWnd)
         endDrag(false);
     Default();
+}
+
+BOOL CXBrowserPage::PreTranslateMessage(MSG* message) {
+    if (m_dragging && message->message == WM_KEYDOWN && message->wParam == VK_ESCAPE) {
+        endDrag(false);
+        return TRUE;
+    }
+    return CXPropertyPage::PreTranslateMessage(message);
 }
 
 void CXBrowserPage::addDropTarget(int id, int kind, CWnd* window, int controlId, const CRect& rect) {

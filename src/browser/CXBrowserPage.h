@@ -1,11 +1,13 @@
 #pragma once
 
 #include "dialogs/CXPropertyPage.h"
+#include "dialogs/DialogKeyboard.h"
 #include "dialogs/controls/VySplitterControl.h"
 #include "dialogs/tree/VyTreeControl.h"
 #include "host/list/VyList.h"
 
 #include <memory>
+#include <optional>
 
 class CXDialog;
 class VyDatabase;
@@ -107,6 +109,8 @@ public:
     void OnContextMenu(CWnd* window, CPoint point);
     /// A drag whose capture is taken away is cancelled.
     void OnCaptureChanged(CWnd* window);
+    /// Escape cancels a drag.
+    BOOL PreTranslateMessage(MSG* message) override;
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -157,6 +161,8 @@ private:
     /// The tree that shows a drop highlight of this page's drag, and whether a drag is being ended.
     HWND m_dropHighlightTree = nullptr;
     bool m_endingDrag = false;
+    /// Brings Escape to this page, past the dialog keys of the host's loop, while a drag holds the mouse.
+    std::optional<DialogKeyboard::DragEscape> m_dragEscape;
 
     /// Moves the drop highlight onto the item of that tree; a null tree takes it away.
     void showDropHighlight(CWnd* tree, HTREEITEM item);

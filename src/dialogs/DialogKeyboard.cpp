@@ -7,15 +7,33 @@ namespace {
 constexpr UINT FirstKeyMessage = WM_KEYDOWN;
 constexpr UINT LastKeyMessage = WM_UNICHAR;
 
+HWND& draggingWindow() {
+    static HWND window = nullptr;
+    return window;
+}
+
+/// The window whose drag the message cancels, or null.
+HWND dragCancelledBy(const MSG& message) {
+    const HWND window = draggingWindow();
+    if (!window || message.message != WM_KEYDOWN || message.wParam != VK_ESCAPE)
+        return nullptr;
+    return ::GetCapture() == window ? window : nullptr;
+}
+
 LRESULT CALLBACK onMessage(int code, WPARAM wParam, LPARAM lParam) {
     auto& message = *reinterpret_cast<MSG*>(lParam);
     const HWND dialog = activeDialogWindow();
     if (hookEnabled() && code >= 0 && wParam == PM_REMOVE && message.message >= FirstKeyMessage &&
-        message.message <= LastKeyMessage && dialog && IsWindow(dialog) && IsDialogMessage(dialog, &message)) {
-        // Taken by the dialog: the host's own processing sees nothing.
-        message.message = WM_NULL;
-        message.wParam = 0;
-        message.lParam = 0;
+        message.message <= LastKeyMessage) {
+        if (const HWND dragging = dragCancelledBy(message)) {
+            // Offered to the dialog, Escape would become its Cancel and never reach the window that drags.
+            message.hwnd = dragging;
+        } else if (dialog && IsWindow(dialog) && IsDialogMessage(dialog, &message)) {
+            // Taken by the dialog: the host's own processing sees nothing.
+            message.message = WM_NULL;
+            message.wParam = 0;
+            message.lParam = 0;
+        }
     }
     return CallNextHookEx(activeDialogHook(), code, wParam, lParam);
 }
@@ -59,6 +77,15 @@ void deactivate(HWND window) {
         activeDialogWindow() = nullptr;
         activeDialogHook() = nullptr;
     }
+}
+
+DragEscape::DragEscape(HWND window) : m_window(window) {
+    draggingWindow() = window;
+}
+
+DragEscape::~DragEscape() {
+    if (draggingWindow() == m_window)
+        draggingWindow() = nullptr;
 }
 
 } // namespace DialogKeyboard

@@ -23,4 +23,18 @@ void activate(HWND window, HHOOK hook);
 /// Clears the active dialog when it is this window.
 void deactivate(HWND window);
 
+/// A drag with the mouse captured. While it lasts and its window holds the capture, the hook hands Escape to that
+/// window instead of offering it to the active dialog, so that the window can cancel the drag; every other key goes
+/// as before. The latest drag is the one that counts.
+class VY_API DragEscape {
+public:
+    explicit DragEscape(HWND window);
+    ~DragEscape();
+    DragEscape(const DragEscape&) = delete;
+    DragEscape& operator=(const DragEscape&) = delete;
+
+private:
+    HWND m_window;
+};
+
 } // namespace DialogKeyboard

@@ -77,6 +77,8 @@ public:
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     INT_PTR OnToolHitTest(CPoint point, TTTOOLINFOW* info) const;
+    /// Keeps from the parent the item-data changes that a sort makes and undoes.
+    bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 protected:
     void PreSubclassWindow() override;
@@ -144,6 +146,8 @@ private:
     CWnd* m_pEditor = nullptr;
     bool m_UsingVisualStyle = false;
     ListToolTip m_toolTip;
+    /// A sort holds the rows' places in their item data.
+    bool m_SortKeysInItemData = false;
 
     void applyGridStyles();
     void endEditor();

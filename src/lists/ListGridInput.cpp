@@ -5,9 +5,12 @@
 
 #include "lists/InPlaceEditors.h"
 #include "lists/ListCellMessages.h"
+#include "platform/core/Scoped.h"
 
 #include <algorithm>
 #include <ctime>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -241,24 +244,22 @@ BOOL CListGridCtrl::OnHeaderClick(NMHDR* header, LRESULT* result) {
 
 namespace {
 
+/// The texts of the sorted column as they stood before the sort; while it runs, each row's item data is the row's
+/// place among them.
 struct SortRequest {
-    CListGridCtrl* list;
-    int col;
+    std::vector<std::wstring> texts;
     bool ascending;
 };
 
 int CALLBACK compareTexts(LPARAM first, LPARAM second, LPARAM request) {
     const auto& sort = *reinterpret_cast<const SortRequest*>(request);
-    wchar_t a[TextCapacity]{}, b[TextCapacity]{};
-    for (auto [row, buffer] : {std::pair{first, a}, std::pair{second, b}}) {
-        LVITEMW item{};
-        item.iSubItem = sort.col;
-        item.pszText = buffer;
-        item.cchTextMax = TextCapacity;
-        sort.list->SendMessage(LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-    }
-    const wchar_t* left = sort.ascending ? a : b;
-    const wchar_t* right = sort.ascending ? b : a;
+    const auto known = [&](LPARAM key) { return key >= 0 && static_cast<size_t>(key) < sort.texts.size(); };
+    if (!known(first) || !known(second))
+        return 0;
+    const std::wstring& a = sort.texts[static_cast<size_t>(first)];
+    const std::wstring& b = sort.texts[static_cast<size_t>(second)];
+    const wchar_t* left = sort.ascending ? a.c_str() : b.c_str();
+    const wchar_t* right = sort.ascending ? b.c_str() : a.c_str();
     for (; *left || *right; ++left, ++right)
         if (*left != *right)
             return static_cast<unsigned short>(*left) < static_cast<unsigned short>(*right) ? -1 : 1;
@@ -270,11 +271,55 @@ int CALLBACK compareTexts(LPARAM first, LPARAM second, LPARAM request) {
 bool CListGridCtrl::SortColumn(int col, bool ascending) {
     if (GetStyle() & LVS_OWNERDATA)
         return false;
-    if (GetItemCount() == 0)
+    const int rows = GetItemCount();
+    if (rows == 0)
         return true;
-    SortRequest request{this, col, ascending};
-    SendMessage(LVM_SORTITEMSEX, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&compareTexts));
+    // The list view moves its rows while it sorts, so a row index that it hands the comparison may already name
+    // another row. The texts are therefore read before the sort, and each row's item data carries the row's place
+    // among them through it; the application's own data goes back afterwards.
+    SortRequest request{{}, ascending};
+    request.texts.reserve(static_cast<size_t>(rows));
+    std::vector<DWORD_PTR> data(static_cast<size_t>(rows));
+    for (int row = 0; row < rows; ++row) {
+        wchar_t text[TextCapacity]{};
+        LVITEMW item{};
+        item.iSubItem = col;
+        item.pszText = text;
+        item.cchTextMax = TextCapacity;
+        SendMessage(LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+        request.texts.emplace_back(text);
+        data[static_cast<size_t>(row)] = GetItemData(row);
+    }
+    const ScopedFlag keyed(m_SortKeysInItemData);
+    for (int row = 0; row < rows; ++row) {
+        if (!SetItemData(row, static_cast<DWORD_PTR>(row))) {
+            // A parent that the framework does not reach refused the change; nothing has moved yet.
+            for (int done = 0; done < row; ++done)
+                SetItemData(done, data[static_cast<size_t>(done)]);
+            return false;
+        }
+    }
+    SendMessage(LVM_SORTITEMS, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&compareTexts));
+    for (int row = 0; row < rows; ++row) {
+        const DWORD_PTR key = GetItemData(row);
+        if (key < data.size())
+            SetItemData(row, data[key]);
+    }
     return true;
+}
+
+bool CListGridCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    // The keys that a sort puts into the item data are no change of the application's; nobody hears of them.
+    if (m_SortKeysInItemData && message == WM_NOTIFY) {
+        const auto& change = *reinterpret_cast<const NMLISTVIEW*>(lParam);
+        if ((change.hdr.code == LVN_ITEMCHANGING || change.hdr.code == LVN_ITEMCHANGED) &&
+            change.uChanged == LVIF_PARAM) {
+            if (result)
+                *result = 0;
+            return true;
+        }
+    }
+    return CListCtrl::OnChildNotify(message, wParam, lParam, result);
 }
 
 // The column menu and the linked list.

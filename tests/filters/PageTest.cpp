@@ -2,6 +2,7 @@
 // the notifications that reach its hooks, and its tools dialog.
 
 #include "dialogs/CXDialog.h"
+#include "dialogs/DialogKeyboard.h"
 #include "tests/filters/DockedBrowser.h"
 #include "tests/filters/resources/BrowserTestResources.h"
 #include "tests/support/HostTest.h"
@@ -64,6 +65,35 @@ public:
     void notify(int id, UINT code, HWND from = nullptr) {
         NMHDR header{from, static_cast<UINT_PTR>(id), code};
         page.SendMessage(WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&header));
+    }
+
+    /// The item of the sub tree drawn as the drop target, found by its state.
+    HTREEITEM highlighted() {
+        std::vector<HTREEITEM> items{subTree()->GetNextItem(nullptr, TVGN_ROOT)};
+        for (size_t k = 0; k < items.size(); ++k) {
+            if (!items[k])
+                continue;
+            if (subTree()->GetItemState(items[k], TVIS_DROPHILITED) & TVIS_DROPHILITED)
+                return items[k];
+            items.push_back(subTree()->GetNextItem(items[k], TVGN_CHILD));
+            items.push_back(subTree()->GetNextItem(items[k], TVGN_NEXT));
+        }
+        return nullptr;
+    }
+    /// Drags the main tree's root with the mouse onto the sub tree's "Columns" and keeps the button down. The tree
+    /// view begins the drag itself once the pressed pointer has moved far enough.
+    void dragOntoColumns() {
+        const HTREEITEM root = browser.mainTree()->GetNextItem(nullptr, TVGN_ROOT);
+        const HTREEITEM columns = page.subTree().getItemFromPath(L"Columns");
+        ASSERT_TRUE(root && columns);
+        const CPoint from = onItem(browser.mainTree(), root);
+        const CPoint onColumns = onItem(subTree(), columns);
+        pumpFor(static_cast<int>(GetDoubleClickTime()) + 50); // no double click with the press before
+        dragThrough(page.m_hWnd, {from, CPoint(from.x + 12, from.y), CPoint(from.x + 24, from.y + 6), onColumns});
+        moveMouseTo(page.m_hWnd, onColumns); // the tree view may have taken the last move for its own
+        EXPECT_TRUE(page.isDragging());
+        EXPECT_EQ(highlighted(), columns);
+        page.calls.clear();
     }
 
     DockedBrowser browser;
@@ -138,34 +168,9 @@ TEST_F(Page, ADragWithTheMouseLeavesNoDropHighlightAfterADropOrALostCapture) {
     page.enableMainSelection(true);
     page.addTreeDropTarget(1, nullptr, IDC_PARTS_SUB);
     page.addButtonDropTarget(4, nullptr, IDC_PARTS_BIN);
-    const HTREEITEM root = browser.mainTree()->GetNextItem(nullptr, TVGN_ROOT);
     const HTREEITEM columns = page.subTree().getItemFromPath(L"Columns");
-    ASSERT_TRUE(root && columns);
-    const CPoint from = onItem(browser.mainTree(), root);
     const CPoint onColumns = onItem(subTree(), columns);
     const CPoint onBin = inside(IDC_PARTS_BIN, 5, 5);
-    // The item drawn as the drop target, found by its state.
-    const auto highlighted = [&]() -> HTREEITEM {
-        std::vector<HTREEITEM> items{subTree()->GetNextItem(nullptr, TVGN_ROOT)};
-        for (size_t k = 0; k < items.size(); ++k) {
-            if (!items[k])
-                continue;
-            if (subTree()->GetItemState(items[k], TVIS_DROPHILITED) & TVIS_DROPHILITED)
-                return items[k];
-            items.push_back(subTree()->GetNextItem(items[k], TVGN_CHILD));
-            items.push_back(subTree()->GetNextItem(items[k], TVGN_NEXT));
-        }
-        return nullptr;
-    };
-    // The tree view begins the drag itself once the pressed pointer has moved far enough.
-    const auto dragOntoColumns = [&] {
-        pumpFor(static_cast<int>(GetDoubleClickTime()) + 50); // no double click with the press before
-        dragThrough(page.m_hWnd, {from, CPoint(from.x + 12, from.y), CPoint(from.x + 24, from.y + 6), onColumns});
-        moveMouseTo(page.m_hWnd, onColumns); // the tree view may have taken the last move for its own
-        EXPECT_TRUE(page.isDragging());
-        EXPECT_EQ(highlighted(), columns);
-        page.calls.clear();
-    };
 
     dragOntoColumns();
     moveMouseTo(page.m_hWnd, CPoint(1500, 30));
@@ -191,6 +196,28 @@ TEST_F(Page, ADragWithTheMouseLeavesNoDropHighlightAfterADropOrALostCapture) {
     ReleaseCapture();
     releaseButton();
     EXPECT_TRUE(dropCalls().empty());
+}
+
+TEST_F(Page, EscapeCancelsADragAlthoughTheBarTakesTheKeysOfTheHostsLoop) {
+    const ParkedCursor parked;
+    page.enableMainSelection(true);
+    page.addTreeDropTarget(1, nullptr, IDC_PARTS_SUB);
+    ASSERT_NE(DialogKeyboard::activeDialogWindow(), nullptr) << "the bar's dialog is offered every key";
+
+    dragOntoColumns();
+    pressKey(VK_ESCAPE);
+    EXPECT_EQ(dropCalls(), Calls{"cancelled"});
+    EXPECT_FALSE(page.isDragging());
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(highlighted(), nullptr);
+    EXPECT_EQ(ImageList_GetDragImage(nullptr, nullptr), nullptr) << "the drag image is gone";
+    releaseButton();
+    EXPECT_TRUE(dropCalls().empty()) << "nothing is dropped";
+    EXPECT_TRUE(page.IsWindowVisible()) << "Escape ended the drag, not the page";
+
+    dragOntoColumns();
+    releaseButton();
+    EXPECT_EQ(dropCalls(), Calls{"dropped 1"}) << "and a new drag goes as ever";
 }
 
 TEST_F(Page, EachTreeHasItsPopUpAndAMenuWithoutOneShowsNothing) {

@@ -8,7 +8,10 @@
 #include "tests/support/RecordingParent.h"
 #include "tests/support/Windows.h"
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -343,6 +346,114 @@ TEST_F(ListGrids, HeaderClicksSortBothWaysAndTurnTheArrow) {
     EXPECT_EQ(column(first, NameColumn), (std::vector<CString>{L"C1", L"B2", L"B1", L"A7"})) << "nothing is sorted";
     EXPECT_EQ(sortArrowPixel(first, KindColumn, top.x, top.y), CLR_INVALID);
     EXPECT_NE(sortArrowPixel(first, NameColumn, top.x, top.y), CLR_INVALID) << "the arrow stays where it was";
+}
+
+TEST_F(ListGrids, RepeatedTextsSortBothWaysAndEveryRowKeepsItsOwnCells) {
+    const auto clickHeading = [&](int col) {
+        CRect heading;
+        first.GetHeaderCtrl()->GetItemRect(col, &heading);
+        clickAt(first.GetHeaderCtrl()->m_hWnd, heading.CenterPoint());
+        pumpFor(static_cast<int>(GetDoubleClickTime()) + 50);
+    };
+    // Each row by its name: its kind, its item data and whether its kind may be edited.
+    using Rows = std::map<std::wstring, std::tuple<std::wstring, DWORD_PTR, bool>>;
+    const auto rows = [&] {
+        Rows seen;
+        for (int row = 0; row < first.GetItemCount(); ++row)
+            seen[first.GetItemText(row, NameColumn).GetString()] = {
+                first.GetItemText(row, KindColumn).GetString(), first.GetItemData(row),
+                first.GetTrait(row, KindColumn)->GetColumnState().m_Editable};
+        return seen;
+    };
+    const auto sortedKinds = [&](bool ascending) {
+        std::vector<CString> kinds = column(first, KindColumn);
+        std::sort(kinds.begin(), kinds.end(),
+                  [&](const CString& a, const CString& b) { return ascending ? wcscmp(a, b) < 0 : wcscmp(b, a) < 0; });
+        return kinds;
+    };
+    for (int row = 0; row < first.GetItemCount(); ++row)
+        first.SetItemData(row, static_cast<DWORD_PTR>(100 + row));
+    first.SetCellEditable(1, KindColumn, false);
+    const Rows before = rows();
+
+    clickHeading(KindColumn);
+    EXPECT_EQ(column(first, KindColumn), (std::vector<CString>{L"Beam", L"Beam", L"Brace", L"Column"}));
+    EXPECT_EQ(rows(), before) << "each row keeps its name, data and trait";
+    clickHeading(KindColumn);
+    EXPECT_EQ(column(first, KindColumn), (std::vector<CString>{L"Column", L"Brace", L"Beam", L"Beam"}));
+    EXPECT_EQ(rows(), before);
+
+    // Many rows, few kinds, in an order that no half of the list has sorted already.
+    const wchar_t* kinds[] = {L"Purlin", L"Beam", L"Column", L"Brace", L"Beam", L"column", L"Beam"};
+    for (int row = 4; row < 40; ++row) {
+        first.InsertItem(row, L"");
+        first.SetItemText(row, NameColumn, CString::formatted(L"N%02d", row));
+        first.SetItemText(row, KindColumn, kinds[(row * 5) % 7]);
+        first.SetItemData(row, static_cast<DWORD_PTR>(100 + row));
+    }
+    const Rows many = rows();
+    for (bool ascending : {true, false}) {
+        const std::vector<CString> expected = sortedKinds(ascending);
+        clickHeading(KindColumn);
+        EXPECT_EQ(column(first, KindColumn), expected) << (ascending ? "ascending" : "descending");
+        EXPECT_EQ(rows(), many);
+    }
+}
+
+namespace {
+
+/// A window that holds its list's rows as they are once `keep` is set: it refuses every change of a row and counts
+/// the changes it hears of. With `beforeTheFramework` it refuses them in its window procedure, as a window would
+/// that the framework's message maps do not reach.
+class RowKeeper : public CWnd {
+public:
+    bool keep = false;
+    bool beforeTheFramework = false;
+    int changes = 0;
+    void onChanging(NMHDR*, LRESULT* result) { *result = keep; }
+    void onChanged(NMHDR*, LRESULT*) { changes += keep; }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (beforeTheFramework && message == WM_NOTIFY &&
+            reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(LVN_ITEMCHANGING))
+            return TRUE;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(RowKeeper, CWnd)
+    ON_NOTIFY(LVN_ITEMCHANGING, 3, &RowKeeper::onChanging)
+    ON_NOTIFY(LVN_ITEMCHANGED, 3, &RowKeeper::onChanged)
+END_MESSAGE_MAP()
+
+} // namespace
+
+TEST_F(ListGrids, AParentThatRefusesChangesOfRowsHearsNothingOfASortAndTheSortHolds) {
+    RowKeeper keeper;
+    ASSERT_TRUE(keeper.CreateEx(0, nullptr, L"Keeper", WS_POPUP | WS_VISIBLE, CRect(40, 480, 560, 700), nullptr, 0));
+    TestListGrid list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 520, 220), &keeper, 3));
+    fill(list);
+    keeper.keep = true;
+    CRect heading;
+    list.GetHeaderCtrl()->GetItemRect(KindColumn, &heading);
+    clickAt(list.GetHeaderCtrl()->m_hWnd, heading.CenterPoint());
+    EXPECT_EQ(column(list, KindColumn), (std::vector<CString>{L"Beam", L"Beam", L"Brace", L"Column"}));
+    EXPECT_EQ(keeper.changes, 0);
+
+    // Refused where the list cannot keep it from the parent, the sort leaves the rows and their data alone.
+    keeper.keep = false;
+    const DWORD_PTR data[] = {2, 0, 3, 1};
+    for (int row = 0; row < 4; ++row)
+        list.SetItemData(row, data[row]);
+    keeper.beforeTheFramework = true;
+    pumpFor(static_cast<int>(GetDoubleClickTime()) + 50);
+    clickAt(list.GetHeaderCtrl()->m_hWnd, heading.CenterPoint());
+    EXPECT_EQ(column(list, KindColumn), (std::vector<CString>{L"Beam", L"Beam", L"Brace", L"Column"}));
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(list.GetItemData(row), data[row]) << row;
+    list.DestroyWindow();
+    keeper.DestroyWindow();
 }
 
 TEST_F(ListGrids, EachCellHasItsOwnTipCutToItsBuffer) {

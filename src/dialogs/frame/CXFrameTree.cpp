@@ -599,6 +599,7 @@ BOOL CXFrameTree::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
                     if (draggingStarted() && m_tree.startDragging(const_cast<NMHDR*>(header))) {
                         m_dragging = true;
                         SetCapture();
+                        m_dragEscape.emplace(m_hWnd);
                     }
                 }
             }
@@ -657,6 +658,7 @@ void CXFrameTree::endDrag(bool drop) {
         draggingSuccessful(node, leaf, targetNode, targetLeaf);
     else
         draggingCancelled();
+    m_dragEscape.reset();
     m_dropTarget = nullptr;
     m_dragging = false;
     Invalidate(true);

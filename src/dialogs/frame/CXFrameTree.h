@@ -1,9 +1,12 @@
 #pragma once
 
 #include "base/VyDatabase.h"
+#include "dialogs/DialogKeyboard.h"
 #include "dialogs/frame/CXFrameDialog.h"
 #include "dialogs/frame/VyDialogPageEntries.h"
 #include "dialogs/tree/VyTreeControl.h"
+
+#include <optional>
 
 class CXFrameTreePage;
 
@@ -115,6 +118,8 @@ protected:
 
 private:
     bool m_endingDrag = false;
+    /// Brings Escape to this dialog, past the dialog keys of the host's loop, while a drag holds the mouse.
+    std::optional<DialogKeyboard::DragEscape> m_dragEscape;
 
     /// Ends a drag: dropped on its target with `drop`, else cancelled.
     void endDrag(bool drop);
