@@ -22,6 +22,8 @@ TEST_F(TemplateStore, ATextTheRecordTableCannotHoldFailsTheSaveAndKeepsTheOldTab
     EXPECT_FALSE(pool.exportAll(sandbox.path(L"export.dbf"), RecordTable));
     EXPECT_FALSE(fileExists(sandbox.path(L"export.dbf")));
 
+    // The flat pool of the kind would share the tree pool's file, which it cannot read and so never writes over.
+    ASSERT_TRUE(CFile::Remove(_WbConfigurationManager->FindFile(WB_TEMPLATEPATH, L"Roof.tpl", true)));
     Vy_RoofTemplate current;
     Vy_MenuTransfer flat(L"Roof", &current);
     current.cover = L"\x4E2D";
