@@ -12,6 +12,8 @@
 #include "styles/Vy_ObjectStyleList.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace RizuriDA;
 using styles::StyleKind;
@@ -241,11 +243,18 @@ void Vy_ObjectStyleList::loadListIntoDrawing(Vy_Dictionary& dictionary, bool rel
 void Vy_ObjectStyleList::adoptDrawingStyles(Vy_Dictionary& dictionary) {
     const StyleKind* const kind = styles::styleKind(m_listType);
     const CString label = kind ? resourceFileDllString(kind->labelText) : CString();
+    // One walk over the entries as they are now; asking for each by its number would walk them again every time.
+    std::vector<std::pair<VyCALDbObjectId, CString>> entries;
+    if (dictionary.dictionary()) {
+        const std::unique_ptr<VyCALDbDictionaryIterator> walk(dictionary.dictionary()->newIterator());
+        for (; !walk->done(); walk->next())
+            entries.emplace_back(walk->objectId(), walk->name());
+    }
     std::vector<CString> removed;
-    for (int number = 0; number < dictionary.Records(); ++number) {
-        VyCALDbObjectId id;
-        CString key;
-        dictionary.getRecordByNumber(number, id, key);
+    for (const auto& [id, key] : entries) {
+        // An entry goes from view when its object was erased on the way, under another of its names.
+        if (!dictionary.existRecord(key))
+            continue;
         VyCALDbObject* object = nullptr;
         const VyOpenObject<VyCALDbObject> open(object, id, kForRead);
         if (!object) {
@@ -253,17 +262,14 @@ void Vy_ObjectStyleList::adoptDrawingStyles(Vy_Dictionary& dictionary) {
             continue;
         }
         const Vy_ObjectStyle* const style = Vy_ObjectStyle::cast(object);
-        if (!style || getIndex(key) >= 0)
+        if (!style || exist(key))
             continue;
         if (key == style->getName()) {
             append(style->getName());
             continue;
         }
         removed.push_back(key);
-        const int before = dictionary.Records();
         eraseObject(object);
-        if (dictionary.Records() < before)
-            --number;
         vyCAL_printf(resourceFileDllString(TextId::StyleUnderOtherName), label, style->getName());
     }
     for (const CString& key : removed)
