@@ -29,6 +29,17 @@ protected:
         return result;
     }
     std::vector<CString> contents() const { return contents(table); }
+
+    /// Opens a document store with its folder of local copies and saves the table, holding one translation, into it
+    /// as "hall.tra" through the file dialog.
+    bool saveIntoStore(const CString& store, const CString& copies) {
+        CreateDirectoryW(store, nullptr);
+        CreateDirectoryW(copies, nullptr);
+        CWbDMSession::open(store, copies);
+        table.addTranslation(L"Beam", L"German", L"Träger");
+        user.chooseInNextFileDialog(store + L"\\hall.tra");
+        return table.saveData(L"");
+    }
 };
 
 } // namespace
@@ -176,12 +187,7 @@ TEST_F(Translation, WithoutAPathTheUserChoosesTheFileStartingInTheTablesFolder) 
 
 TEST_F(Translation, AStoreFileIsCheckedInOnlyAfterAGoodSave) {
     const CString store = sandbox.path(L"store"), copies = sandbox.path(L"copies");
-    CreateDirectoryW(store, nullptr);
-    CreateDirectoryW(copies, nullptr);
-    CWbDMSession::open(store, copies);
-    table.addTranslation(L"Beam", L"German", L"Träger");
-    user.chooseInNextFileDialog(store + L"\\hall.tra");
-    ASSERT_TRUE(table.saveData(L""));
+    ASSERT_TRUE(saveIntoStore(store, copies));
     const std::string good = readBytes(store + L"\\hall.tra");
     EXPECT_EQ(good, readBytes(copies + L"\\hall.tra"));
 
@@ -296,12 +302,7 @@ TEST_F(Translation, LoadingKeepsTheDatabaseObject) {
 
 TEST_F(Translation, AWriteThatCannotBeFinishedGivesTheStoreDocumentBack) {
     const CString store = sandbox.path(L"store"), copies = sandbox.path(L"copies");
-    CreateDirectoryW(store, nullptr);
-    CreateDirectoryW(copies, nullptr);
-    CWbDMSession::open(store, copies);
-    table.addTranslation(L"Beam", L"German", L"Träger");
-    user.chooseInNextFileDialog(store + L"\\hall.tra");
-    ASSERT_TRUE(table.saveData(L""));
+    ASSERT_TRUE(saveIntoStore(store, copies));
     const std::string good = readBytes(copies + L"\\hall.tra");
 
     // The copy may be written but not replaced, so the write fails only when the new file is to take its place.
