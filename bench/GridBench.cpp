@@ -4,6 +4,8 @@
 #include "grid/GridCtrl.h"
 #include "platform/ole/COleDataSource.h"
 
+#include <map>
+
 namespace {
 
 constexpr int FillRows = 20'000;
@@ -212,6 +214,61 @@ const Benchmark gridGrowth("grid.growth", 20, [](Sandbox& sandbox) {
         stopwatch.time("save", [&] { grid.Save(saved, L','); });
         stopwatch.time("delete", [&] { grid.DeleteNonFixedRows(); });
         require(grid.GetRowCount() == 1, "only the headings stay");
+    });
+});
+
+constexpr int LargeRows = 100'000;
+
+// Measuring every cell of a shown grid of a large parts list, against measuring the same texts one by one on one
+// device context that holds the grid's font.
+const Benchmark gridAutoSize("grid.autosize", 2, [](Sandbox&) {
+    Frame frame;
+    CGridCtrl grid;
+    grid.Create(frame.client(), &frame, 1);
+    fillGrid(grid, LargeRows);
+    std::vector<CString> texts;
+    texts.reserve(size_t(LargeRows + 1) * FillColumns);
+    for (int row = 0; row <= LargeRows; ++row)
+        for (int column = 0; column < FillColumns; ++column)
+            texts.push_back(grid.GetItemText(row, column));
+    std::vector<int> widths;
+    return compare(
+        [&](Stopwatch& stopwatch) {
+            grid.SetColumnWidth(-1, 10);
+            stopwatch.time([&] { grid.AutoSizeColumns(); });
+            require(grid.GetColumnWidth(FillColumns - 1) > 10, "the columns were sized");
+        },
+        [&](Stopwatch& stopwatch) {
+            CClientDC dc(&grid);
+            const SelectedObject font(dc, grid.GetDefaultCell(FALSE, FALSE)->GetFontObject()->GetSafeHandle());
+            stopwatch.time([&] {
+                widths.assign(FillColumns, 0);
+                for (size_t index = 0; index < texts.size(); ++index) {
+                    SIZE size{};
+                    GetTextExtentPoint32W(dc, texts[index], texts[index].GetLength(), &size);
+                    int& width = widths[index % FillColumns];
+                    width = std::max<int>(width, size.cx);
+                }
+            });
+        });
+});
+
+// Opening a parts list from its text file into a shown grid, columns sized to their texts.
+const Benchmark gridLoadGrowth("grid.load.growth", 12, [](Sandbox& sandbox) {
+    Frame frame;
+    std::map<int, CString> files;
+    for (int rows : {LargeRows / 10, LargeRows}) {
+        CGridCtrl writer;
+        writer.Create(frame.client(), &frame, 1);
+        fillGrid(writer, rows);
+        files[rows] = sandbox.path(CString::formatted(L"parts%d.txt", rows));
+        writer.Save(files[rows], L',');
+    }
+    return growth(LargeRows, [&](Stopwatch& stopwatch, int rows) {
+        CGridCtrl grid;
+        grid.Create(frame.client(), &frame, 2);
+        stopwatch.time([&] { grid.Load(files.at(rows), L','); });
+        require(grid.GetRowCount() == rows + 1 && grid.GetColumnWidth(0) > 0, "the file was read and sized");
     });
 });
 

@@ -23,6 +23,8 @@
 class COleDataObject;
 class COleDataSource;
 class CPrintDialog;
+class GridMeasure;
+class GridPaintPass;
 struct CPrintInfo;
 
 /// The order of two cells (null allowed) for sorting; the third value is the caller's data.
@@ -33,6 +35,8 @@ using GRIDCALLBACK = BOOL(CALLBACK*)(GV_DISPINFO*, LPARAM);
 class VY_API CGridCtrl : public CWnd {
     DECLARE_DYNCREATE(CGridCtrl)
     DECLARE_MESSAGE_MAP()
+    friend class GridMeasure;
+    friend class GridPaintPass;
 
 public:
     CGridCtrl(int rows = 0, int columns = 0, int fixedRows = 0, int fixedColumns = 0);
@@ -473,7 +477,8 @@ private:
     mutable CGridDefaultCell m_cellDefault, m_cellFixedColDef, m_cellFixedRowDef, m_cellFixedRowColDef;
     CFont m_PrinterFont;
     CImageList* m_pImageList = nullptr;
-    CDC* m_pMeasureDC = nullptr;       // while set, headings are measured on it
+    GridMeasure* m_pMeasure = nullptr; // the measuring pass that cells are measured in, while one runs
+    GridPaintPass* m_pPaintPass = nullptr; // the painting pass that cells are drawn in, while one runs
     bool m_bScrollingIntoView = false; // while set, a scroll message moves the view without repainting
     std::vector<GridRow> m_RowData;
     int m_MouseMode = MOUSE_NOTHING;

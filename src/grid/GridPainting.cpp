@@ -3,6 +3,7 @@
 #include "grid/GridCtrl.h"
 #include "grid/GridDrawing.h"
 #include "grid/GridMemDC.h"
+#include "grid/GridPaintPass.h"
 
 CXMemDC::CXMemDC(CDC* target) : m_pDC(target), m_bMemDC(!target->IsPrinting()) {
     if (!m_bMemDC) {
@@ -98,12 +99,14 @@ void CGridCtrl::OnDraw(CDC* dc) {
             }
         }
     };
-    pass(0, m_nFixedRows - 1, 0, 0, m_nFixedCols - 1, 0, false);
-    pass(topLeft.row, maxRow, fixedHeight, 0, m_nFixedCols - 1, 0, true);
-    pass(0, m_nFixedRows - 1, 0, topLeft.col, maxColumn, fixedWidth, true);
-    pass(topLeft.row, maxRow, fixedHeight, topLeft.col, maxColumn, fixedWidth, true);
-
     HDC hdc = dc->GetSafeHdc();
+    {
+        const GridPaintPass painting(*this, hdc);
+        pass(0, m_nFixedRows - 1, 0, 0, m_nFixedCols - 1, 0, false);
+        pass(topLeft.row, maxRow, fixedHeight, 0, m_nFixedCols - 1, 0, true);
+        pass(0, m_nFixedRows - 1, 0, topLeft.col, maxColumn, fixedWidth, true);
+        pass(topLeft.row, maxRow, fixedHeight, topLeft.col, maxColumn, fixedWidth, true);
+    }
     {
         const CPen pen(PS_SOLID, 0, m_crGridLineColour);
         const SelectedObject selected(hdc, pen);

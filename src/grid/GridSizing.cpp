@@ -2,6 +2,7 @@
 
 #include "grid/GridCtrl.h"
 #include "grid/GridDrawing.h"
+#include "grid/GridMeasure.h"
 
 CGridCtrl::RowSpan CGridCtrl::autoSizeRows(UINT style) const {
     if (style == GVS_DEFAULT)
@@ -12,10 +13,10 @@ CGridCtrl::RowSpan CGridCtrl::autoSizeRows(UINT style) const {
 BOOL CGridCtrl::AutoSizeColumn(int column, UINT style, BOOL resetScroll) {
     if (column < 0 || column >= m_nCols || GetColumnWidth(column) <= 0 || !GetSafeHwnd())
         return FALSE;
-    CClientDC dc(this);
-    if (!dc.GetSafeHdc())
+    const GridMeasure pass(*this);
+    CDC* measure = pass.context();
+    if (!measure)
         return FALSE;
-    CDC* measure = &dc;
     const RowSpan rows = autoSizeRows(style);
     if (m_bVirtualMode)
         sendCacheHint({rows.first, column, rows.last, column});
@@ -35,10 +36,10 @@ BOOL CGridCtrl::AutoSizeColumn(int column, UINT style, BOOL resetScroll) {
 BOOL CGridCtrl::AutoSizeRow(int row, BOOL resetScroll) {
     if (row < 0 || row >= m_nRows || GetRowHeight(row) <= 0 || !GetSafeHwnd())
         return FALSE;
-    CClientDC dc(this);
-    if (!dc.GetSafeHdc())
+    const GridMeasure pass(*this);
+    CDC* measure = pass.context();
+    if (!measure)
         return FALSE;
-    CDC* measure = &dc;
     if (m_bVirtualMode)
         sendCacheHint({row, 0, row, m_nCols - 1});
     int height = 0;
@@ -55,6 +56,7 @@ BOOL CGridCtrl::AutoSizeRow(int row, BOOL resetScroll) {
 }
 
 void CGridCtrl::AutoSizeColumns(UINT style) {
+    const GridMeasure pass(*this);
     for (int column = 0; column < m_nCols; ++column)
         if (GetColumnWidth(column) > 0)
             AutoSizeColumn(column, style, FALSE);
@@ -62,6 +64,7 @@ void CGridCtrl::AutoSizeColumns(UINT style) {
 }
 
 void CGridCtrl::AutoSizeRows() {
+    const GridMeasure pass(*this);
     for (int row = 0; row < m_nRows; ++row)
         if (GetRowHeight(row) > 0)
             AutoSizeRow(row, FALSE);
@@ -71,10 +74,10 @@ void CGridCtrl::AutoSizeRows() {
 void CGridCtrl::AutoSize(UINT style) {
     if (!GetSafeHwnd())
         return;
-    CClientDC dc(this);
-    if (!dc.GetSafeHdc())
+    const GridMeasure pass(*this);
+    CDC* measure = pass.context();
+    if (!measure)
         return;
-    CDC* measure = &dc;
     const RowSpan rows = autoSizeRows(style);
     if (m_bVirtualMode)
         sendCacheHint({rows.first, 0, rows.last, m_nCols - 1});

@@ -422,8 +422,8 @@ int CGridCtrl::InsertRow(LPCTSTR heading, int index) {
     SetItemText(index, 0, heading);
     const bool empty = !heading || !*heading;
     CGridCellBase* headingCell = GetCell(index, 0);
-    m_rows.setSize(index, empty || !headingCell ? m_cellFixedRowDef.GetHeight()
-                                                : headingCell->GetTextExtent(heading, m_pMeasureDC).cy);
+    m_rows.setSize(index,
+                   empty || !headingCell ? m_cellFixedRowDef.GetHeight() : headingCell->GetTextExtent(heading).cy);
 
     if (focus.IsValid())
         SetFocusCell(focus.row > index ? focus.row + 1 : focus.row, focus.col);

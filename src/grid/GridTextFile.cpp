@@ -1,6 +1,7 @@
 // The whole grid as a delimited text file, and the column widths as a list of numbers.
 
 #include "grid/GridCtrl.h"
+#include "grid/GridMeasure.h"
 
 #include "platform/core/Encoding.h"
 #include "platform/files/ReplacementFile.h"
@@ -72,9 +73,8 @@ BOOL CGridCtrl::Load(LPCTSTR fileName, TCHAR separator) {
         return FALSE;
     }
     DeleteAllItems();
-    // The scroll bars are worked out once at the end, and every heading is measured on one device context.
-    CClientDC measure(this);
-    const ScopedValue<CDC*> measuring(m_pMeasureDC, measure.GetSafeHdc() ? &measure : nullptr);
+    // The scroll bars are worked out once at the end, and every heading and cell is measured in one pass.
+    const GridMeasure measure(*this);
     const BOOL allowDraw = std::exchange(m_bAllowDraw, FALSE);
     const ScopeExit redraw([&] { endQuietChanges(allowDraw); });
     try {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <ctime>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -244,22 +245,31 @@ BOOL CListGridCtrl::OnHeaderClick(NMHDR* header, LRESULT* result) {
 
 namespace {
 
-/// The texts of the sorted column as they stood before the sort; while it runs, each row's item data is the row's
-/// place among them.
+/// The texts of the sorted column as they stood before the sort, and how the comparison finds a row's place among
+/// them from the key that the list view hands it: the row's own item data when no two rows share it, else the place
+/// itself, which the sort puts into the item data for the time it runs.
 struct SortRequest {
     std::vector<std::wstring> texts;
     bool ascending;
+    std::unordered_map<LPARAM, size_t> placeOfData; // empty while the item data carry the places
 };
 
 int CALLBACK compareTexts(LPARAM first, LPARAM second, LPARAM request) {
     const auto& sort = *reinterpret_cast<const SortRequest*>(request);
-    const auto known = [&](LPARAM key) { return key >= 0 && static_cast<size_t>(key) < sort.texts.size(); };
-    if (!known(first) || !known(second))
+    const auto placeOf = [&](LPARAM key) -> const std::wstring* {
+        if (!sort.placeOfData.empty()) {
+            const auto found = sort.placeOfData.find(key);
+            return found == sort.placeOfData.end() ? nullptr : &sort.texts[found->second];
+        }
+        return key >= 0 && static_cast<size_t>(key) < sort.texts.size() ? &sort.texts[static_cast<size_t>(key)]
+                                                                        : nullptr;
+    };
+    const std::wstring* a = placeOf(first);
+    const std::wstring* b = placeOf(second);
+    if (!a || !b)
         return 0;
-    const std::wstring& a = sort.texts[static_cast<size_t>(first)];
-    const std::wstring& b = sort.texts[static_cast<size_t>(second)];
-    const wchar_t* left = sort.ascending ? a.c_str() : b.c_str();
-    const wchar_t* right = sort.ascending ? b.c_str() : a.c_str();
+    const wchar_t* left = sort.ascending ? a->c_str() : b->c_str();
+    const wchar_t* right = sort.ascending ? b->c_str() : a->c_str();
     for (; *left || *right; ++left, ++right)
         if (*left != *right)
             return static_cast<unsigned short>(*left) < static_cast<unsigned short>(*right) ? -1 : 1;
@@ -275,11 +285,13 @@ bool CListGridCtrl::SortColumn(int col, bool ascending) {
     if (rows == 0)
         return true;
     // The list view moves its rows while it sorts, so a row index that it hands the comparison may already name
-    // another row. The texts are therefore read before the sort, and each row's item data carries the row's place
-    // among them through it; the application's own data goes back afterwards.
-    SortRequest request{{}, ascending};
+    // another row. The texts are therefore read before the sort, and the comparison finds them through the item
+    // data that the list view hands it, which travel with their rows.
+    SortRequest request{{}, ascending, {}};
     request.texts.reserve(static_cast<size_t>(rows));
     std::vector<DWORD_PTR> data(static_cast<size_t>(rows));
+    bool distinct = true;
+    request.placeOfData.reserve(static_cast<size_t>(rows));
     for (int row = 0; row < rows; ++row) {
         wchar_t text[TextCapacity]{};
         LVITEMW item{};
@@ -289,7 +301,18 @@ bool CListGridCtrl::SortColumn(int col, bool ascending) {
         SendMessage(LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
         request.texts.emplace_back(text);
         data[static_cast<size_t>(row)] = GetItemData(row);
+        distinct =
+            distinct &&
+            request.placeOfData.emplace(static_cast<LPARAM>(data[static_cast<size_t>(row)]), static_cast<size_t>(row))
+                .second;
     }
+    if (distinct) {
+        SendMessage(LVM_SORTITEMS, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(&compareTexts));
+        return true;
+    }
+    // Rows that share their item data cannot be told apart by it: each row carries its place in its item data
+    // while the list view sorts, and the application's own data goes back afterwards.
+    request.placeOfData.clear();
     const ScopedFlag keyed(m_SortKeysInItemData);
     for (int row = 0; row < rows; ++row) {
         if (!SetItemData(row, static_cast<DWORD_PTR>(row))) {

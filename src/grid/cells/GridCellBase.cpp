@@ -2,6 +2,8 @@
 
 #include "grid/GridCtrl.h"
 #include "grid/GridDrawing.h"
+#include "grid/GridMeasure.h"
+#include "grid/GridPaintPass.h"
 
 IMPLEMENT_DYNAMIC(CGridCellBase, CObject)
 
@@ -51,7 +53,12 @@ CSize CGridCellBase::GetTextExtent(LPCTSTR text, CDC* dc) {
                                           : CSize();
     if (!text || !*text)
         return defaultSize;
-    HDC hdc = dc ? dc->GetSafeHdc() : nullptr;
+    // In a measuring pass of the grid, on its context (or on none), the pass measures: it keeps the font selected
+    // from cell to cell and measures each text once.
+    GridMeasure* pass = GridMeasure::of(grid);
+    if (pass && dc && dc != pass->context())
+        pass = nullptr;
+    HDC hdc = pass ? pass->context()->GetSafeHdc() : dc ? dc->GetSafeHdc() : nullptr;
     std::optional<CClientDC> windowDC;
     if (!hdc && grid && grid->GetSafeHwnd()) {
         windowDC.emplace(grid);
@@ -62,11 +69,12 @@ CSize CGridCellBase::GetTextExtent(LPCTSTR text, CDC* dc) {
 
     // A cell outside a grid with no font of its own has no font object: it measures in the context's font.
     CFont* font = GetFontObject();
-    const SelectedObject selected(hdc, font ? font->GetSafeHandle() : nullptr);
+    HFONT fontHandle = font ? static_cast<HFONT>(font->GetSafeHandle()) : nullptr;
     const DWORD format = GetFormat();
     const std::wstring_view whole(text);
     CSize size;
     if ((format & DT_WORDBREAK) && !(format & DT_SINGLELINE)) {
+        const SelectedObject selected(hdc, fontHandle ? fontHandle : pass ? pass->ownFont() : nullptr);
         int widest = 0;
         for (size_t start = 0; start <= whole.size();) {
             const size_t end = std::min(whole.find(L'\n', start), whole.size());
@@ -78,7 +86,10 @@ CSize CGridCellBase::GetTextExtent(LPCTSTR text, CDC* dc) {
         RECT rect{0, 0, widest + 1, 0};
         DrawTextW(hdc, text, -1, &rect, format | DT_CALCRECT);
         size = CSize(rect.right - rect.left, rect.bottom - rect.top);
+    } else if (pass) {
+        static_cast<SIZE&>(size) = pass->extent(fontHandle, !font || pass->lasting(font), whole);
     } else {
+        const SelectedObject selected(hdc, fontHandle);
         GetTextExtentPoint32W(hdc, text, int(whole.size()), &size);
     }
     const int margin = int(GetMargin());
@@ -200,7 +211,12 @@ BOOL CGridCellBase::Draw(CDC* dc, int row, int column, CRect rect, BOOL eraseBac
     if (!defaultCell)
         return FALSE;
     HDC hdc = dc->GetSafeHdc();
-    const CellDrawingState saved(hdc);
+    // Drawn in the grid's painting pass, the cell leaves the context to the pass; drawn on its own, it puts back
+    // what it changed.
+    GridPaintPass* pass = GridPaintPass::of(grid, hdc);
+    std::optional<CellDrawingState> saved;
+    if (!pass)
+        saved.emplace(hdc);
     SetBkMode(hdc, TRANSPARENT);
 
     COLORREF text = GetTextClr() == CLR_DEFAULT ? defaultCell->GetTextClr() : GetTextClr();
@@ -248,8 +264,11 @@ BOOL CGridCellBase::Draw(CDC* dc, int row, int column, CRect rect, BOOL eraseBac
     }
 
     CFont* font = GetFontObject();
-    if (!dc->IsPrinting() && font)
-        SelectObject(hdc, font->GetSafeHandle());
+    const HFONT cellFont = !dc->IsPrinting() && font ? static_cast<HFONT>(font->GetSafeHandle()) : nullptr;
+    if (pass)
+        pass->selectFont(cellFont);
+    else if (cellFont)
+        SelectObject(hdc, cellFont);
     const int margin = int(GetMargin());
     rect.DeflateRect(margin, margin);
     rect.right++, rect.bottom++;
