@@ -477,9 +477,9 @@ private:
     mutable CGridDefaultCell m_cellDefault, m_cellFixedColDef, m_cellFixedRowDef, m_cellFixedRowColDef;
     CFont m_PrinterFont;
     CImageList* m_pImageList = nullptr;
-    GridMeasure* m_pMeasure = nullptr; // the measuring pass that cells are measured in, while one runs
+    GridMeasure* m_pMeasure = nullptr;     // the measuring pass that cells are measured in, while one runs
     GridPaintPass* m_pPaintPass = nullptr; // the painting pass that cells are drawn in, while one runs
-    bool m_bScrollingIntoView = false; // while set, a scroll message moves the view without repainting
+    bool m_bScrollingIntoView = false;     // while set, a scroll message moves the view without repainting
     std::vector<GridRow> m_RowData;
     int m_MouseMode = MOUSE_NOTHING;
     BOOL m_bLMouseButtonDown = FALSE, m_bRMouseButtonDown = FALSE;

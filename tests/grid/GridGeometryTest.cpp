@@ -1,6 +1,9 @@
 // Where cells lie, the scroll bars, bringing cells into view, and sizing to fit.
 
+#include "grid/cells/GridCellCheck.h"
+#include "grid/cells/GridCellCombo.h"
 #include "tests/grid/GridFixture.h"
+#include "tests/support/Files.h"
 
 #include <map>
 
@@ -273,4 +276,110 @@ TEST_F(GeometryTest, AutomaticSizingLeavesHiddenColumnsAlone) {
     owner.hints.clear();
     ASSERT_TRUE(grid.AutoSizeColumn(1, GVS_BOTH));
     EXPECT_EQ(owner.hints, (std::vector<CCellRange>{{0, 1, 29, 1}, {}})) << "the rows of that column, then the end";
+}
+
+namespace {
+
+/// The widest cell of each column and the tallest of each row, each cell measured alone outside any sizing; hidden
+/// rows and columns are left out and keep their size 0.
+struct Extents {
+    std::vector<int> widths, heights;
+};
+
+Extents extentsOf(CGridCtrl& grid) {
+    Extents extents{std::vector<int>(size_t(grid.GetColumnCount())), std::vector<int>(size_t(grid.GetRowCount()))};
+    for (int row = 0; row < grid.GetRowCount(); ++row)
+        for (int column = 0; column < grid.GetColumnCount(); ++column)
+            if (CGridCellBase* cell = grid.GetCell(row, column);
+                cell && grid.GetRowHeight(row) > 0 && grid.GetColumnWidth(column) > 0) {
+                const CSize size = cell->GetCellExtent(nullptr);
+                extents.widths[size_t(column)] = std::max<int>(extents.widths[size_t(column)], size.cx);
+                extents.heights[size_t(row)] = std::max<int>(extents.heights[size_t(row)], size.cy);
+            }
+    return extents;
+}
+
+std::vector<int> widthsOf(CGridCtrl& grid) {
+    std::vector<int> widths;
+    for (int column = 0; column < grid.GetColumnCount(); ++column)
+        widths.push_back(grid.GetColumnWidth(column));
+    return widths;
+}
+
+std::vector<int> heightsOf(CGridCtrl& grid) {
+    std::vector<int> heights;
+    for (int row = 0; row < grid.GetRowCount(); ++row)
+        heights.push_back(grid.GetRowHeight(row));
+    return heights;
+}
+
+} // namespace
+
+// Sizing measures the cells of a whole pass on one context and each text once in each font; the sizes are those of
+// each cell measured alone: the same text in the headings' smaller font first, fonts of the cells' own one after
+// another, texts too long to be kept, lines broken over several rows, special cells, a hidden row, and a font
+// changed between two passes.
+TEST_F(GeometryTest, SizingInOnePassMeasuresEachCellAsItMeasuresAlone) {
+    grid.SetRowCount(9);
+    const LOGFONT normal = *grid.GetDefaultCell(FALSE, FALSE)->GetFont();
+    LOGFONT small = normal, bold = normal, tall = normal;
+    small.lfHeight = normal.lfHeight / 2;
+    bold.lfWeight = FW_BOLD;
+    tall.lfHeight = normal.lfHeight * 2;
+    grid.GetDefaultCell(TRUE, FALSE)->SetFont(&small);
+    const wchar_t* kinds[] = {L"Beam", L"Column", L"Brace", L"Beam", L"Plate"};
+    for (int row = 0; row < 9; ++row)
+        for (int column = 0; column < 5; ++column)
+            grid.SetItemText(row, column, column == 1 ? L"Beam" : kinds[(row + column) % 5]);
+    grid.GetCell(2, 2)->SetFont(&bold);
+    grid.GetCell(3, 2)->SetFont(&tall);
+    grid.GetCell(4, 2)->SetFont(&bold);
+    grid.SetItemText(5, 3, L"A text longer than any that the sizing keeps");
+    grid.SetItemText(6, 3, L"Two lines\nof a broken text");
+    grid.SetItemFormat(6, 3, DT_WORDBREAK);
+    grid.SetCellType(7, 2, const_cast<CRuntimeClass*>(RUNTIME_CLASS(CGridCellCheck)));
+    grid.SetCellType(7, 4, const_cast<CRuntimeClass*>(RUNTIME_CLASS(CGridCellCombo)));
+    grid.SetItemText(7, 4, L"Column");
+    grid.SetRowHeight(8, 0);
+    grid.SetItemText(8, 4, L"A hidden row's text, wider than the others");
+    const Extents alone = extentsOf(grid);
+    ASSERT_LT(grid.GetCell(0, 1)->GetTextExtent(L"Beam").cx + 1, grid.GetCell(1, 1)->GetTextExtent(L"Beam").cx)
+        << "the heading's font is the smaller";
+
+    grid.AutoSizeColumns();
+    EXPECT_EQ(widthsOf(grid), alone.widths);
+    grid.AutoSizeRows();
+    EXPECT_EQ(heightsOf(grid), alone.heights);
+    grid.SetColumnWidth(-1, 5);
+    grid.AutoSize();
+    EXPECT_EQ(widthsOf(grid), alone.widths);
+    EXPECT_EQ(heightsOf(grid), alone.heights);
+
+    // A larger font for every cell: the next pass measures anew.
+    LOGFONT large = normal;
+    large.lfHeight *= 2;
+    CFont font;
+    font.CreateFontIndirect(&large);
+    grid.SendMessage(WM_SETFONT, WPARAM(font.GetSafeHandle()), FALSE);
+    const Extents larger = extentsOf(grid);
+    grid.AutoSizeColumns();
+    EXPECT_EQ(widthsOf(grid), larger.widths);
+    EXPECT_GT(larger.widths[1], alone.widths[1]);
+}
+
+// A file read into the grid: each row is as tall as its first text and each column as wide as its widest cell,
+// every cell measured as it measures alone.
+TEST_F(GeometryTest, ALoadedFileIsSizedAsEachCellMeasuresAlone) {
+    const CString file = sandbox.path(L"parts.txt");
+    writeBytes(file,
+               "Name,Kind,Grade\r\nB1,Beam,S235\r\n,Column,S355 with a long note\r\nB1,,S235\r\nP7,Plate,S235\r\n");
+    ASSERT_TRUE(grid.Load(file, L','));
+    ASSERT_EQ(grid.GetRowCount(), 5);
+    EXPECT_EQ(widthsOf(grid), extentsOf(grid).widths);
+    for (int row = 1; row < grid.GetRowCount(); ++row) {
+        const CString first = grid.GetItemText(row, 0);
+        EXPECT_EQ(grid.GetRowHeight(row), first.IsEmpty() ? grid.GetDefaultCell(TRUE, FALSE)->GetHeight()
+                                                          : grid.GetCell(row, 0)->GetTextExtent(first).cy)
+            << row;
+    }
 }

@@ -1,6 +1,9 @@
 // What a grid paints on the screen: its four regions, the grid lines, selection and focus, the sort arrow, a
 // redrawn cell, and nothing while drawing is suspended.
 
+#include "grid/cells/GridCellCheck.h"
+#include "grid/cells/GridCellCombo.h"
+#include "grid/cells/GridURLCell.h"
 #include "tests/grid/GridFixture.h"
 
 namespace {
@@ -146,4 +149,105 @@ TEST_F(PaintingTest, NothingIsDrawnWhileDrawingIsSuspended) {
     grid.SetRedraw(TRUE);
     grid.UpdateWindow();
     EXPECT_EQ(at(90, 10), system(COLOR_3DFACE)) << "drawing again repaints the whole window";
+}
+
+namespace {
+
+/// The pixels of a rectangle of a device context, read through a bitmap compatible with it.
+std::vector<COLORREF> pixelsOf(HDC dc, const CRect& rect) {
+    const HDC copy = CreateCompatibleDC(dc);
+    const HBITMAP bitmap = CreateCompatibleBitmap(dc, rect.Width(), rect.Height());
+    const HGDIOBJ previous = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, rect.Width(), rect.Height(), dc, rect.left, rect.top, SRCCOPY);
+    SelectObject(copy, previous);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = rect.Width();
+    info.bmiHeader.biHeight = -rect.Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    std::vector<COLORREF> pixels(size_t(rect.Width()) * rect.Height());
+    GetDIBits(copy, bitmap, 0, rect.Height(), pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    return pixels;
+}
+
+} // namespace
+
+// Every cell painted with the others looks as it does drawn alone on the background of its region, which is how
+// each cell was painted when it gave the context back after drawing: own fonts followed by cells without one, own
+// colours, selection and focus, the sort arrow, special cells and texts cut short.
+TEST_F(PaintingTest, EachCellPaintedWithTheOthersLooksAsItDoesDrawnAlone) {
+    grid.SetRowCount(6);
+    grid.SetColumnCount(5);
+    grid.SetColumnWidth(-1, 70);
+    for (int row = 0; row < 6; ++row)
+        grid.SetRowHeight(row, 22);
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 5; ++column)
+            grid.SetItemText(row, column, CString::formatted(L"Text %d.%d", row, column));
+    LOGFONT bold = *grid.GetDefaultCell(FALSE, FALSE)->GetFont();
+    bold.lfWeight = FW_BOLD;
+    LOGFONT tall = bold;
+    tall.lfHeight = bold.lfHeight * 3 / 2;
+    grid.GetCell(1, 1)->SetFont(&bold);
+    grid.GetCell(1, 3)->SetFont(&tall);
+    grid.GetCell(2, 0)->SetFont(&bold);
+    grid.SetItemFgColour(2, 2, RGB(200, 0, 0));
+    grid.SetItemBkColour(2, 3, RGB(0, 120, 0));
+    grid.SetItemText(3, 1, L"A text far too long for its narrow cell");
+    grid.SetItemFormat(3, 2, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    grid.SetCellType(4, 1, const_cast<CRuntimeClass*>(RUNTIME_CLASS(CGridCellCheck)));
+    grid.SetCellType(4, 2, const_cast<CRuntimeClass*>(RUNTIME_CLASS(CGridCellCombo)));
+    grid.SetCellType(4, 3, const_cast<CRuntimeClass*>(RUNTIME_CLASS(CGridURLCell)));
+    grid.SetItemText(4, 3, L"www.example.com");
+    grid.GetCell(5, 4)->SetFont(&tall);
+    grid.SetSelectedRange(5, 1, 5, 2);
+    grid.SetFocusCell(3, 3);
+    grid.SetSortColumn(2);
+    paint();
+
+    const HWND window = grid.GetSafeHwnd();
+    const HDC screen = GetDC(window);
+    CRect client;
+    grid.GetClientRect(&client);
+    const std::vector<COLORREF> painted = pixelsOf(screen, client);
+    const HDC alone = CreateCompatibleDC(screen);
+    const HBITMAP canvas = CreateCompatibleBitmap(screen, client.Width(), client.Height());
+    const HGDIOBJ previous = SelectObject(alone, canvas);
+    CDC aloneDC;
+    aloneDC.Attach(alone);
+    int compared = 0;
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            CRect rect;
+            ASSERT_TRUE(grid.GetCellRect(row, column, &rect));
+            const COLORREF region = grid.GetDefaultCell(row < 1, column < 1)->GetBackClr();
+            const HBRUSH brush = CreateSolidBrush(region);
+            const CRect inclusive(rect.left, rect.top, rect.right + 1, rect.bottom + 1);
+            FillRect(alone, &inclusive, brush);
+            DeleteObject(brush);
+            CGridCellBase* cell = grid.GetCell(row, column);
+            cell->SetCoords(row, column);
+            cell->Draw(&aloneDC, row, column, rect, FALSE);
+            const std::vector<COLORREF> drawn = pixelsOf(alone, client);
+            // The grid lines lie on the last pixel column and row of a body cell and are drawn after the cells.
+            const bool body = row >= 1 && column >= 1;
+            int differing = 0;
+            for (int y = rect.top; y <= rect.bottom - (body ? 1 : 0); ++y)
+                for (int x = rect.left; x <= rect.right - (body ? 1 : 0); ++x) {
+                    const size_t at = size_t(y) * client.Width() + x;
+                    differing += painted[at] != drawn[at];
+                }
+            EXPECT_EQ(differing, 0) << "cell " << row << ", " << column;
+            ++compared;
+        }
+    }
+    aloneDC.Detach();
+    SelectObject(alone, previous);
+    DeleteObject(canvas);
+    DeleteDC(alone);
+    ReleaseDC(window, screen);
+    EXPECT_EQ(compared, 30);
 }

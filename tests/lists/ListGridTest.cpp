@@ -9,6 +9,7 @@
 #include "tests/support/Windows.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -441,19 +442,82 @@ TEST_F(ListGrids, AParentThatRefusesChangesOfRowsHearsNothingOfASortAndTheSortHo
     EXPECT_EQ(column(list, KindColumn), (std::vector<CString>{L"Beam", L"Beam", L"Brace", L"Column"}));
     EXPECT_EQ(keeper.changes, 0);
 
-    // Refused where the list cannot keep it from the parent, the sort leaves the rows and their data alone.
+    // Where the list cannot keep the changes of rows from the parent, rows that hold distinct item data still sort,
+    // since the sort changes no row; rows whose item data repeat are left alone with their data.
     keeper.keep = false;
-    const DWORD_PTR data[] = {2, 0, 3, 1};
-    for (int row = 0; row < 4; ++row)
-        list.SetItemData(row, data[row]);
-    keeper.beforeTheFramework = true;
-    pumpFor(static_cast<int>(GetDoubleClickTime()) + 50);
-    clickAt(list.GetHeaderCtrl()->m_hWnd, heading.CenterPoint());
-    EXPECT_EQ(column(list, KindColumn), (std::vector<CString>{L"Beam", L"Beam", L"Brace", L"Column"}));
-    for (int row = 0; row < 4; ++row)
-        EXPECT_EQ(list.GetItemData(row), data[row]) << row;
+    const auto dataByName = [&] {
+        std::map<std::wstring, DWORD_PTR> data;
+        for (int row = 0; row < 4; ++row)
+            data[list.GetItemText(row, NameColumn).GetString()] = list.GetItemData(row);
+        return data;
+    };
+    using Data = std::array<DWORD_PTR, 4>;
+    for (const Data& data : {Data{2, 0, 3, 1}, Data{2, 0, 2, 1}}) {
+        keeper.beforeTheFramework = false;
+        for (int row = 0; row < 4; ++row)
+            list.SetItemData(row, data[size_t(row)]);
+        keeper.beforeTheFramework = true;
+        const std::map<std::wstring, DWORD_PTR> before = dataByName();
+        const std::vector<CString> kinds = column(list, KindColumn);
+        pumpFor(static_cast<int>(GetDoubleClickTime()) + 50);
+        clickAt(list.GetHeaderCtrl()->m_hWnd, heading.CenterPoint());
+        const bool distinct = data[2] == 3;
+        const std::vector<CString> descending{L"Column", L"Brace", L"Beam", L"Beam"};
+        EXPECT_EQ(column(list, KindColumn), distinct ? descending : kinds);
+        EXPECT_EQ(dataByName(), before) << "every row keeps its own data";
+        if (!distinct) {
+            for (int row = 0; row < 4; ++row)
+                EXPECT_EQ(list.GetItemData(row), data[size_t(row)]) << row;
+        }
+    }
     list.DestroyWindow();
     keeper.DestroyWindow();
+}
+
+// Rows sort to the same order whether their item data differ, as an application's row pointers do, or repeat: ties
+// keep the order they had, and each row keeps its own data.
+TEST_F(ListGrids, RowsSortAlikeWhetherTheirItemDataDifferOrRepeat) {
+    const wchar_t* kinds[] = {L"Purlin", L"Beam", L"Column", L"Brace", L"Beam", L"column", L"Beam"};
+    for (auto [list, data] : {std::pair<TestListGrid*, int>{&first, 1000}, std::pair<TestListGrid*, int>{&second, 3}}) {
+        list->DeleteAllItems();
+        for (int row = 0; row < 60; ++row) {
+            list->InsertItem(row, L"");
+            list->SetItemText(row, NameColumn, CString::formatted(L"N%02d", row));
+            list->SetItemText(row, KindColumn, kinds[(row * 5) % 7]);
+            list->SetItemData(row, static_cast<DWORD_PTR>(data == 1000 ? 1000 + row : row % 3));
+        }
+    }
+    const auto dataByName = [&](CListGridCtrl& list) {
+        std::map<std::wstring, DWORD_PTR> data;
+        for (int row = 0; row < list.GetItemCount(); ++row)
+            data[list.GetItemText(row, NameColumn).GetString()] = list.GetItemData(row);
+        return data;
+    };
+    const auto distinctData = dataByName(first), repeatedData = dataByName(second);
+    for (bool ascending : {true, false}) {
+        // The order a stable sort by kind gives the rows as they stand.
+        std::vector<int> order(60);
+        for (int row = 0; row < 60; ++row)
+            order[size_t(row)] = row;
+        const std::vector<CString> before = column(first, KindColumn), names = column(first, NameColumn);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return ascending ? wcscmp(before[size_t(a)], before[size_t(b)]) < 0
+                             : wcscmp(before[size_t(b)], before[size_t(a)]) < 0;
+        });
+        std::vector<CString> expected;
+        for (int row : order)
+            expected.push_back(names[size_t(row)]);
+        for (TestListGrid* list : {&first, &second}) {
+            CRect heading;
+            list->GetHeaderCtrl()->GetItemRect(KindColumn, &heading);
+            clickAt(list->GetHeaderCtrl()->m_hWnd, heading.CenterPoint());
+            pumpFor(static_cast<int>(GetDoubleClickTime()) + 50);
+        }
+        EXPECT_EQ(column(first, NameColumn), expected) << (ascending ? "ascending" : "descending");
+        EXPECT_EQ(column(second, NameColumn), expected) << (ascending ? "ascending" : "descending");
+        EXPECT_EQ(dataByName(first), distinctData);
+        EXPECT_EQ(dataByName(second), repeatedData);
+    }
 }
 
 TEST_F(ListGrids, EachCellHasItsOwnTipCutToItsBuffer) {
