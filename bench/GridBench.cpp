@@ -131,7 +131,7 @@ const Benchmark gridMemory("grid.memory", 3, [](Sandbox&) {
     return measured;
 });
 
-const Benchmark gridPaint("grid.paint", 1.25, [](Sandbox&) {
+const Benchmark gridPaint("grid.paint", 1, [](Sandbox&) {
     Frame frame;
     CGridCtrl grid;
     grid.Create(frame.client(), &frame, 1);
