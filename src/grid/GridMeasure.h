@@ -20,7 +20,9 @@ public:
     GridMeasure(const GridMeasure&) = delete;
     GridMeasure& operator=(const GridMeasure&) = delete;
 
-    /// The context of the pass (this one's or the one already running); null when none could be had.
+    /// The context of the pass (this one's or the one already running); null when none could be had. A cell class
+    /// that selects a font of its own on it gives the previous one back before it returns, as `SelectedObject` does:
+    /// the pass remembers which font it selected rather than asking the context, which costs as much as measuring.
     CDC* context() const { return m_context; }
     /// The pass that the grid is in, or null.
     static GridMeasure* of(const CGridCtrl* grid);
