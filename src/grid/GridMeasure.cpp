@@ -3,7 +3,6 @@
 #include "grid/GridCtrl.h"
 
 #include <algorithm>
-#include <cstring>
 
 GridMeasure::GridMeasure(CGridCtrl& grid) : m_grid(grid), m_outer(grid.m_pMeasure) {
     if (m_outer) {
