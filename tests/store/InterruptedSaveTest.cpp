@@ -44,7 +44,10 @@ const ChildRoutine saveForEver(L"saveForEver", [](const CString& argument) -> in
 int temporariesBeside(const CString& path) {
     int count = 0;
     for (const CString& name : listFolder(folderOf(path), FolderEntries::Files))
-        count += name.Left(fileNameOf(path).GetLength() + 2).CompareNoCase(fileNameOf(path) + L".~") == 0 ? 1 : 0;
+        count += name.Left(fileNameOf(path).GetLength() + 2).CompareNoCase(fileNameOf(path) + L".~") == 0 &&
+                         name.Right(4).CompareNoCase(L".tmp") == 0
+                     ? 1
+                     : 0;
     return count;
 }
 
@@ -103,5 +106,5 @@ TEST_F(BigInterruptedSave, LeavesTheOldPoolOrTheNewOne) {
     EXPECT_TRUE(last.insertNode(L"", L"After"));
     EXPECT_LT(GetTickCount() - before, 2000u);
     EXPECT_EQ(temporariesBeside(poolPath()), 0);
-    EXPECT_FALSE(fileExists(sandbox.path(L"WB_TEMPLATEPATH\\Roof.lck")));
+    EXPECT_FALSE(fileExists(poolPath() + L".~saving"));
 }
