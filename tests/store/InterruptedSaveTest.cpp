@@ -58,13 +58,7 @@ using BigInterruptedSave = TemplateStore;
 // Savers of one pool are killed at random moments, also while they hold its lock: the pool file is always the old one
 // or the new one, the others go on saving, and at most one temporary is left beside it.
 TEST_F(BigInterruptedSave, LeavesTheOldPoolOrTheNewOne) {
-    {
-        RoofSettings settings;
-        Vy_TreeMenuTransfer transfer(L"Roof", &settings.leaf);
-        for (int i = 0; i < PoolSize; ++i)
-            transfer.getTemplate()->addEntry(roofLeaf(CString::formatted(L"Roof %d", i), i).release(), L"Halls");
-        ASSERT_TRUE(transfer.saveBinaryTemplateData());
-    }
+    ASSERT_TRUE(saveRoofPool(PoolSize));
     const int kills = environmentNumber(L"VY_INTERRUPTED_SAVES", 200);
     std::mt19937 random(7);
     std::array<std::unique_ptr<ChildProcess>, Savers> savers;

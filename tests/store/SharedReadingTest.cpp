@@ -373,13 +373,7 @@ TEST_F(BigSharedReading, EveryReadGivesOneWholeSave) {
 
 // While another program saves the pool back to back, the owner's lock beside it answers as it holds.
 TEST_F(TemplateStore, TheOwnersLockIsNotTouchedBySaves) {
-    {
-        RoofSettings settings;
-        Vy_TreeMenuTransfer transfer(L"Roof", &settings.leaf);
-        for (int i = 0; i < PoolSize; ++i)
-            transfer.getTemplate()->addEntry(roofLeaf(CString::formatted(L"Roof %d", i), i).release(), L"Halls");
-        ASSERT_TRUE(transfer.saveBinaryTemplateData());
-    }
+    ASSERT_TRUE(saveRoofPool(PoolSize));
     const CString started = sandbox.path(L"saving");
     ChildProcess saver(savePoolForEver, sandbox.root() + L"|" + started);
     waitUntilThere(started, saver);
