@@ -331,6 +331,28 @@ TEST_F(ExchangeTest, ANameThatTheTableCannotHoldFailsTheDbaseSaveAndKeepsTheOldF
     }
 }
 
+TEST_F(ExchangeTest, ATextLongerThanAColumnOfTheTableFailsTheDbaseSaveAndKeepsTheOldFile) {
+    // A column of the table is at most 255 bytes wide, and the reader takes back at most 259 characters.
+    const CString path = sandbox.path(L"long.dbf");
+    for (const int length : {255, 256, 300}) {
+        SCOPED_TRACE(length);
+        const CString metric(L'M', length);
+        const CString partner(L'P', length);
+        VyExchangeMap map;
+        map.addNewEntry(L"HEA", metric, L"I", L"T", partner, L"");
+        writeBytes(path, "old");
+        const bool fits = length <= 255;
+        EXPECT_EQ(map.save(path, L"", ExchangeDBaseFile), fits);
+        if (!fits) {
+            EXPECT_EQ(readBytes(path), "old");
+            continue;
+        }
+        VyExchangeMap loaded;
+        ASSERT_TRUE(loaded.load(path, ExchangeDBaseFile));
+        EXPECT_EQ(partnerNames(loaded.getEntry(L"HEA", metric)), (Names{partner}));
+    }
+}
+
 TEST_F(ExchangeTest, LoadingKeepsTheTreeObject) {
     VyExchangeMap written;
     fillSmallMap(written);
