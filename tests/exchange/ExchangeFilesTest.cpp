@@ -353,6 +353,35 @@ TEST_F(ExchangeTest, ATextLongerThanAColumnOfTheTableFailsTheDbaseSaveAndKeepsTh
     }
 }
 
+TEST_F(ExchangeTest, AnXmlFileKeepsEntriesOfNodesApartWhateverCharactersTheNamesHold) {
+    // Joined with a separator, node "A", 1, "b" with "C" and node "A" with "b", 1, "C" would be one entry.
+    VyExchangeMap written;
+    written.addNewEntry(L"A\x01"
+                        L"b",
+                        L"C", L"C", L"T", L"P1", L"");
+    written.addNewEntry(L"A",
+                        L"b\x01"
+                        L"C",
+                        L"b\x01"
+                        L"C",
+                        L"T", L"P2", L"");
+    written.addNewEntry(L"1:A", L"x", L"x", L"T", L"P3", L"");
+    written.addNewEntry(L"1", L":Ax", L":Ax", L"T", L"P4", L"");
+    const CString path = sandbox.path(L"joined.xml");
+    ASSERT_TRUE(written.save(path, L"", ExchangeXmlFile));
+    VyExchangeMap map;
+    ASSERT_TRUE(map.load(path, ExchangeXmlFile));
+    EXPECT_EQ(partnerNames(map.getEntry(L"A\x01"
+                                        L"b",
+                                        L"C")),
+              (Names{L"P1"}));
+    EXPECT_EQ(partnerNames(map.getEntry(L"A", L"b\x01"
+                                              L"C")),
+              (Names{L"P2"}));
+    EXPECT_EQ(partnerNames(map.getEntry(L"1:A", L"x")), (Names{L"P3"}));
+    EXPECT_EQ(partnerNames(map.getEntry(L"1", L":Ax")), (Names{L"P4"}));
+}
+
 TEST_F(ExchangeTest, LoadingKeepsTheTreeObject) {
     VyExchangeMap written;
     fillSmallMap(written);
