@@ -316,9 +316,8 @@ VyTreeNode* VyTreeNode::nodeAlongPath(VyList& level, VyTreeNode* parent, VyListE
                 step->setElementData(nullptr);
         } else {
             // The step's own node joins the tree, and the step forgets it, so that a second use of the path cannot
-            // delete a node of the tree.
-            // A node of the step that stands above this level would put the tree inside itself: it stays with the
-            // step, as data of another kind does.
+            // delete a node of the tree. A node that stands above this level would put the tree inside itself: it
+            // stays with the step, as data of another kind does.
             node = cast(step->getElementData());
             if (node && (!parent || parent->mayHold(node)))
                 step->releaseData();
