@@ -71,6 +71,14 @@ int ChildProcess::wait() {
     return static_cast<int>(status);
 }
 
+std::optional<int> ChildProcess::waitAtMost(DWORD milliseconds) {
+    if (WaitForSingleObject(m_process, milliseconds) != WAIT_OBJECT_0) {
+        kill();
+        return std::nullopt;
+    }
+    return wait();
+}
+
 void ChildProcess::kill() {
     TerminateProcess(m_process, ERROR_PROCESS_ABORTED);
     wait();

@@ -10,6 +10,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/Input.h"
+#include "tests/support/Processes.h"
 #include "tests/support/Windows.h"
 
 #include <algorithm>
@@ -600,4 +601,48 @@ TEST_F(FrameDialog, ReadsAndWritesEitherTheObjectsOrTheObjectWithItsLink) {
     EXPECT_TRUE(plate.steps.empty());
     plate.shutDownData(true);
     EXPECT_EQ(plate.steps, (Steps{"write more", "write object", "write template"}));
+}
+
+namespace {
+
+/// A frame dragged by its caption with the key (Enter or Escape) pressed before the button is released, as the
+/// system's own dialogs take it: Enter ends the move where the window is, Escape puts it back. Afterwards the frame
+/// still takes its keys: Enter closes it.
+const ChildRoutine keyDuringCaptionDrag(L"keyDuringCaptionDrag", [](const CString& key) {
+    const Sandbox sandbox;
+    const ParkedCursor parked;
+    int deletions = 0;
+    auto* frame = new PlateFrame(&deletions);
+    frame->templateName = L"Dragged";
+    EXPECT_TRUE(frame->Create(nullptr, false));
+    frame->ShowWindow(SW_SHOW);
+    frame->SetForegroundWindow();
+    frame->SetFocus();
+    pumpFor(50);
+    const CRect placed = windowRectOf(*frame);
+    const CPoint caption(placed.left + 40,
+                         placed.top + GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2);
+    EXPECT_EQ(frame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)), HTCAPTION);
+    const WORD pressed = static_cast<WORD>(_wtoi(key));
+    dragOnScreen(caption, caption + CSize(100, 0), pressed);
+    EXPECT_EQ(deletions, 0) << "the key ended the drag, not the frame";
+    if (deletions != 0)
+        return 1;
+    EXPECT_EQ(windowRectOf(*frame), pressed == VK_RETURN ? placed + CPoint(100, 0) : placed);
+    EXPECT_EQ(GetCapture(), nullptr);
+    pressKey(VK_RETURN);
+    EXPECT_EQ(deletions, 1) << "Enter is the frame's OK again once the drag is over";
+    return 0;
+});
+
+} // namespace
+
+TEST_F(FrameDialog, EnterOrEscapeDuringACaptionDragEndsOnlyTheDrag) {
+    for (const int key : {VK_RETURN, VK_ESCAPE}) {
+        // A frame destroyed inside the system's move loop leaves the loop waiting for ever: that runs apart.
+        ChildProcess child(keyDuringCaptionDrag, CString::formatted(L"%d", key));
+        const std::optional<int> status = child.waitAtMost(30000);
+        ASSERT_TRUE(status) << "the program hangs after key " << key;
+        EXPECT_EQ(*status, 0) << "key " << key << ":\n" << child.output();
+    }
 }
