@@ -646,3 +646,31 @@ TEST_F(FrameDialog, EnterOrEscapeDuringACaptionDragEndsOnlyTheDrag) {
         EXPECT_EQ(*status, 0) << "key " << key << ":\n" << child.output();
     }
 }
+
+TEST_F(FrameDialog, AFrameClosedWhereNoMonitorShowsItReopensOnTheScreen) {
+    CRect work;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    const struct {
+        CPoint closedAt;
+        bool seen;
+    } places[] = {{{-3000, -2500}, false}, {{work.right + 2000, 200}, false}, {{work.right - 30, 200}, true}};
+    for (const auto& place : places) {
+        VyFrameExtensionTemplate closed;
+        closed.left = place.closedAt.x;
+        closed.top = place.closedAt.y;
+        ASSERT_TRUE(saveWindowConfiguration(closed, L"Wandering"));
+        int deletions = 0;
+        auto* frame = new PlateFrame(&deletions);
+        frame->templateName = L"Wandering";
+        ASSERT_TRUE(frame->Create(nullptr, false));
+        const CRect opened = windowRectOf(*frame);
+        if (place.seen) {
+            EXPECT_EQ(opened.TopLeft(), place.closedAt) << "a place that shows in part is kept";
+        } else {
+            CRect common;
+            EXPECT_TRUE(common.IntersectRect(opened, work) && common == opened) << opened.left << "," << opened.top;
+        }
+        click(*frame, FrameCancelButton);
+        EXPECT_EQ(deletions, 1);
+    }
+}
