@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace RizuriDA;
@@ -606,8 +607,8 @@ TEST_F(FrameDialog, ReadsAndWritesEitherTheObjectsOrTheObjectWithItsLink) {
 namespace {
 
 /// A frame dragged by its caption with the key (Enter or Escape) pressed before the button is released, as the
-/// system's own dialogs take it: Enter ends the move where the window is, Escape puts it back. Afterwards the frame
-/// still takes its keys: Enter closes it.
+/// system's own dialogs take it: Enter ends the move where the window is, Escape puts it back. Or a pop-up menu of
+/// the frame, which Escape closes. Afterwards the frame still takes its keys: Enter closes it.
 const ChildRoutine keyDuringCaptionDrag(L"keyDuringCaptionDrag", [](const CString& key) {
     const Sandbox sandbox;
     const ParkedCursor parked;
@@ -623,12 +624,36 @@ const ChildRoutine keyDuringCaptionDrag(L"keyDuringCaptionDrag", [](const CStrin
     const CPoint caption(placed.left + 40,
                          placed.top + GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2);
     EXPECT_EQ(frame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)), HTCAPTION);
-    const WORD pressed = static_cast<WORD>(_wtoi(key));
-    dragOnScreen(caption, caption + CSize(100, 0), pressed);
-    EXPECT_EQ(deletions, 0) << "the key ended the drag, not the frame";
-    if (deletions != 0)
-        return 1;
-    EXPECT_EQ(windowRectOf(*frame), pressed == VK_RETURN ? placed + CPoint(100, 0) : placed);
+    if (key == L"menu") {
+        // Escape in a pop-up menu of the frame closes the menu alone.
+        const DWORD thread = GetCurrentThreadId();
+        std::thread escape([thread] {
+            for (int wait = 0; wait < 200; ++wait) {
+                GUITHREADINFO state{};
+                state.cbSize = sizeof state;
+                if (GetGUIThreadInfo(thread, &state) && (state.flags & GUI_POPUPMENUMODE))
+                    break;
+                Sleep(10);
+            }
+            pressKey(VK_ESCAPE);
+        });
+        const HMENU menu = CreatePopupMenu();
+        AppendMenuW(menu, MF_STRING, 1, L"Item");
+        const UINT chosen = ::TrackPopupMenu(menu, TPM_RETURNCMD, caption.x, caption.y + 40, 0, frame->m_hWnd, nullptr);
+        escape.join();
+        DestroyMenu(menu);
+        EXPECT_EQ(chosen, 0U);
+        EXPECT_EQ(deletions, 0) << "Escape closed the menu, not the frame";
+        if (deletions != 0)
+            return 1;
+    } else {
+        const WORD pressed = static_cast<WORD>(_wtoi(key));
+        dragOnScreen(caption, caption + CSize(100, 0), pressed);
+        EXPECT_EQ(deletions, 0) << "the key ended the drag, not the frame";
+        if (deletions != 0)
+            return 1;
+        EXPECT_EQ(windowRectOf(*frame), pressed == VK_RETURN ? placed + CPoint(100, 0) : placed);
+    }
     EXPECT_EQ(GetCapture(), nullptr);
     pressKey(VK_RETURN);
     EXPECT_EQ(deletions, 1) << "Enter is the frame's OK again once the drag is over";
@@ -637,13 +662,14 @@ const ChildRoutine keyDuringCaptionDrag(L"keyDuringCaptionDrag", [](const CStrin
 
 } // namespace
 
-TEST_F(FrameDialog, EnterOrEscapeDuringACaptionDragEndsOnlyTheDrag) {
-    for (const int key : {VK_RETURN, VK_ESCAPE}) {
+TEST_F(FrameDialog, EnterOrEscapeDuringACaptionDragOrAMenuEndsOnlyThat) {
+    for (const CString& key :
+         {CString::formatted(L"%d", VK_RETURN), CString::formatted(L"%d", VK_ESCAPE), CString(L"menu")}) {
         // A frame destroyed inside the system's move loop leaves the loop waiting for ever: that runs apart.
-        ChildProcess child(keyDuringCaptionDrag, CString::formatted(L"%d", key));
+        ChildProcess child(keyDuringCaptionDrag, key);
         const std::optional<int> status = child.waitAtMost(30000);
-        ASSERT_TRUE(status) << "the program hangs after key " << key;
-        EXPECT_EQ(*status, 0) << "key " << key << ":\n" << child.output();
+        EXPECT_TRUE(status) << "the program hangs after " << key;
+        EXPECT_EQ(status.value_or(0), 0) << key << ":\n" << child.output();
     }
 }
 
