@@ -54,8 +54,9 @@ template <class Function, class Result, class... Arguments>
 Result answerOf(VyPlugIn* plugIn, const char* name, Result fallback, Arguments... arguments) {
     const auto function = activeEntry<Function>(plugIn, name);
     Result result = fallback;
-    if (function && !PlugInCalls::contained(plugIn->getFilePath(), name, [&] { result = function(arguments...); }))
-        result = fallback;
+    // A call that throws has assigned nothing.
+    if (function)
+        PlugInCalls::contained(plugIn->getFilePath(), name, [&] { result = function(arguments...); });
     return result;
 }
 
