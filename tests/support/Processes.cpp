@@ -120,7 +120,7 @@ int ChildProcess::wait() {
 }
 
 std::optional<int> ChildProcess::waitAtMost(DWORD milliseconds) {
-    if (WaitForSingleObject(m_process, milliseconds) != WAIT_OBJECT_0) {
+    if (m_process && WaitForSingleObject(m_process, milliseconds) != WAIT_OBJECT_0) {
         kill();
         return std::nullopt;
     }
