@@ -298,8 +298,13 @@ bool CListGridCtrl::SortColumn(int col, bool ascending) {
         item.iSubItem = col;
         item.pszText = text;
         item.cchTextMax = TextCapacity;
-        SendMessage(LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-        request.texts.emplace_back(text);
+        const auto length =
+            static_cast<int>(SendMessage(LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item)));
+        // A text that fills the buffer may go on beyond it; two such texts must not sort as equal.
+        if (length >= TextCapacity - 1)
+            request.texts.emplace_back(GetItemText(row, col).GetString());
+        else
+            request.texts.emplace_back(text);
         data[static_cast<size_t>(row)] = GetItemData(row);
         distinct =
             distinct &&

@@ -33,6 +33,7 @@ class TestListGrid : public CListGridCtrl {
 public:
     int traitCount() const { return GetColumnTraitSize(); }
     CGridColumnTrait* columnTrait(int col) { return GetColumnTrait(col); }
+    using CListGridCtrl::SortColumn;
 };
 
 struct ListGrids : HostTest {
@@ -518,6 +519,29 @@ TEST_F(ListGrids, RowsSortAlikeWhetherTheirItemDataDifferOrRepeat) {
         EXPECT_EQ(dataByName(first), distinctData);
         EXPECT_EQ(dataByName(second), repeatedData);
     }
+}
+
+TEST_F(ListGrids, LongTextsSortByAllOfTheirCharacters) {
+    // Part numbers of a long mark: the rows differ only far into their texts.
+    const CString common(L'x', 700);
+    first.DeleteAllItems();
+    const wchar_t* tails[] = {L"C", L"A", L"B"};
+    for (int row = 0; row < 3; ++row) {
+        first.InsertItem(row, L"");
+        first.SetItemText(row, NameColumn, common + tails[row]);
+        first.SetItemData(row, static_cast<DWORD_PTR>(row % 2)); // repeated data take the keyed path
+    }
+    for (bool ascending : {true, false}) {
+        ASSERT_TRUE(first.SortColumn(NameColumn, ascending));
+        const std::vector<CString> expected = ascending
+                                                  ? std::vector<CString>{common + L"A", common + L"B", common + L"C"}
+                                                  : std::vector<CString>{common + L"C", common + L"B", common + L"A"};
+        EXPECT_EQ(column(first, NameColumn), expected) << (ascending ? "ascending" : "descending");
+    }
+    for (int row = 0; row < 3; ++row)
+        first.SetItemData(row, static_cast<DWORD_PTR>(100 + row)); // distinct data take the direct path
+    ASSERT_TRUE(first.SortColumn(NameColumn, true));
+    EXPECT_EQ(column(first, NameColumn), (std::vector<CString>{common + L"A", common + L"B", common + L"C"}));
 }
 
 TEST_F(ListGrids, EachCellHasItsOwnTipCutToItsBuffer) {
