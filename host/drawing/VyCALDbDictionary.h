@@ -4,6 +4,7 @@
 #include "platform/core/CString.h"
 
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -36,14 +37,43 @@ class VY_HOST_API VyCALDbDictionary : public VyCALDbObject {
 
     /// The caller deletes it. It walks the entries as they were when it was made.
     VyCALDbDictionaryIterator* newIterator() const;
+    /// The entry at that place among the entries that an iterator would walk; eKeyNotFound outside them.
+    VyCAL::ErrorStatus entryAt(int number, CString& name, VyCALDbObjectId& id) const;
 
 private:
     using Entry = std::pair<CString, VyCALDbObjectId>;
-    const Entry* find(const CString& name) const;
+    /// An entry in the order of adding; one that was taken out keeps its place until the places are made anew.
+    struct Slot {
+        Entry entry;
+        bool removed = false;
+    };
+    /// Letter case does not count, and a name ends at its first zero character, as in the comparison of names.
+    struct NameHash {
+        size_t operator()(const CString& name) const noexcept;
+    };
+    struct NameEqual {
+        bool operator()(const CString& a, const CString& b) const noexcept { return a.CompareNoCase(b) == 0; }
+    };
+
+    /// The first live entry of that name.
+    const Slot* find(const CString& name) const;
     std::vector<Entry> liveEntries() const;
     bool isLive(VyCALDbObjectId id) const;
+    void add(const CString& name, VyCALDbObjectId id);
+    void takeOut(const Slot* slot);
+    /// Drops the places of entries taken out once they are the most, so that the slots stay within twice the entries.
+    void compact();
+    /// The places of the live entries in order; made again after a change of the entries or of any erased flag.
+    const std::vector<size_t>& livePlaces() const;
 
-    std::vector<Entry> m_entries;
+    std::vector<Slot> m_slots;
+    size_t m_removed = 0;
+    std::unordered_map<CString, std::vector<size_t>, NameHash, NameEqual> m_byName; ///< places in order
+    std::unordered_map<uint64_t, std::vector<size_t>> m_byHandle;                   ///< places in order
+    uint64_t m_changes = 0;
+    mutable std::vector<size_t> m_livePlaces;
+    mutable uint64_t m_livePlacesChanges = UINT64_MAX;
+    mutable uint64_t m_livePlacesErasures = 0;
 };
 
 class VY_HOST_API VyCALDbDictionaryIterator {
