@@ -25,14 +25,17 @@ size_t VyCALDbDictionary::NameHash::operator()(const CString& name) const noexce
 
 const VyCALDbDictionary::Slot* VyCALDbDictionary::find(const CString& name) const {
     const auto named = m_byName.find(name);
-    if (named == m_byName.end())
-        return nullptr;
-    for (const size_t place : named->second) {
-        const Slot& slot = m_slots[place];
-        if (!slot.removed && isLive(slot.entry.second))
-            return &slot;
-    }
-    return nullptr;
+    return named == m_byName.end()
+               ? nullptr
+               : named->second.find(m_slots, [&](const Slot& slot) { return !slot.removed && isLive(slot); });
+}
+
+bool VyCALDbDictionary::livePlacesAreTrue() const {
+    return m_livePlacesChanges == m_changes && m_livePlacesErasures == VyCALDbObject::erasures();
+}
+
+bool VyCALDbDictionary::isLive(const Slot& slot) const {
+    return livePlacesAreTrue() ? slot.live : isLive(slot.entry.second);
 }
 
 std::vector<VyCALDbDictionary::Entry> VyCALDbDictionary::liveEntries() const {
@@ -44,10 +47,12 @@ std::vector<VyCALDbDictionary::Entry> VyCALDbDictionary::liveEntries() const {
 }
 
 const std::vector<size_t>& VyCALDbDictionary::livePlaces() const {
-    if (m_livePlacesChanges != m_changes || m_livePlacesErasures != VyCALDbObject::erasures()) {
+    if (!livePlacesAreTrue()) {
         m_livePlaces.clear();
         for (size_t place = 0; place < m_slots.size(); ++place) {
-            if (!m_slots[place].removed && isLive(m_slots[place].entry.second))
+            const Slot& slot = m_slots[place];
+            slot.live = !slot.removed && isLive(slot.entry.second);
+            if (slot.live)
                 m_livePlaces.push_back(place);
         }
         m_livePlacesChanges = m_changes;
@@ -59,8 +64,10 @@ const std::vector<size_t>& VyCALDbDictionary::livePlaces() const {
 void VyCALDbDictionary::add(const CString& name, VyCALDbObjectId id) {
     const size_t place = m_slots.size();
     m_slots.push_back({{name, id}});
-    m_byName[name].push_back(place);
-    m_byHandle[id.handle()].push_back(place);
+    if (const auto [named, added] = m_byName.try_emplace(name, Places{place, {}}); !added)
+        named->second.further.push_back(place);
+    if (const auto [held, added] = m_byHandle.try_emplace(id.handle(), Places{place, {}}); !added)
+        held->second.further.push_back(place);
     ++m_changes;
 }
 
@@ -115,12 +122,11 @@ VyCAL::ErrorStatus VyCALDbDictionary::nameAt(VyCALDbObjectId id, CString& name) 
     if (const auto status = assertReadEnabled(); status != VyCAL::eOk)
         return status;
     // Every entry of the object is as live as the object; the first that is still in the dictionary answers.
-    if (const auto entries = m_byHandle.find(id.handle()); entries != m_byHandle.end() && isLive(id)) {
-        for (const size_t place : entries->second) {
-            if (!m_slots[place].removed) {
-                name = m_slots[place].entry.first;
-                return VyCAL::eOk;
-            }
+    if (const auto held = m_byHandle.find(id.handle()); held != m_byHandle.end()) {
+        if (const Slot* slot =
+                held->second.find(m_slots, [&](const Slot& each) { return !each.removed && isLive(each); })) {
+            name = slot->entry.first;
+            return VyCAL::eOk;
         }
     }
     return VyCAL::eKeyNotFound;

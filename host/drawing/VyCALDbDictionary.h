@@ -46,6 +46,7 @@ private:
     struct Slot {
         Entry entry;
         bool removed = false;
+        mutable bool live = false; ///< As the places of the live entries were last made.
     };
     /// Letter case does not count, and a name ends at its first zero character, as in the comparison of names.
     struct NameHash {
@@ -59,6 +60,9 @@ private:
     const Slot* find(const CString& name) const;
     std::vector<Entry> liveEntries() const;
     bool isLive(VyCALDbObjectId id) const;
+    /// Whether the slot's object is live, from what the places of the live entries know while they are true.
+    bool isLive(const Slot& slot) const;
+    bool livePlacesAreTrue() const;
     void add(const CString& name, VyCALDbObjectId id);
     void takeOut(const Slot* slot);
     /// Drops the places of entries taken out once they are the most, so that the slots stay within twice the entries.
@@ -68,8 +72,25 @@ private:
 
     std::vector<Slot> m_slots;
     size_t m_removed = 0;
-    std::unordered_map<CString, std::vector<size_t>, NameHash, NameEqual> m_byName; ///< places in order
-    std::unordered_map<uint64_t, std::vector<size_t>> m_byHandle;                   ///< places in order
+    /// The places of one name or object in order; most have one, which needs no room of its own.
+    struct Places {
+        size_t first;
+        std::vector<size_t> further;
+
+        /// The first slot that answers true, or null.
+        template <class Test>
+        const Slot* find(const std::vector<Slot>& slots, Test test) const {
+            if (test(slots[first]))
+                return &slots[first];
+            for (const size_t place : further) {
+                if (test(slots[place]))
+                    return &slots[place];
+            }
+            return nullptr;
+        }
+    };
+    std::unordered_map<CString, Places, NameHash, NameEqual> m_byName;
+    std::unordered_map<uint64_t, Places> m_byHandle;
     uint64_t m_changes = 0;
     mutable std::vector<size_t> m_livePlaces;
     mutable uint64_t m_livePlacesChanges = UINT64_MAX;
