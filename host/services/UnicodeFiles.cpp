@@ -27,23 +27,20 @@ bool WriteUnicodeStringToFile(const CString& path, const CString& text) {
 }
 
 bool ReadUnicodeStringFromFile(const CString& path, CString& text) {
-    const HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    CFile file;
+    if (!file.Open(path, CFile::modeRead))
         return false;
-    LARGE_INTEGER size{};
     std::vector<wchar_t> characters;
-    bool read = GetFileSizeEx(file, &size) && static_cast<ULONGLONG>(size.QuadPart) <= LargestText &&
-                size.QuadPart % sizeof(wchar_t) == 0;
-    if (read) {
-        characters.resize(static_cast<size_t>(size.QuadPart) / sizeof(wchar_t));
-        DWORD got = 0;
-        read = characters.empty() ||
-               (ReadFile(file, characters.data(), static_cast<DWORD>(size.QuadPart), &got, nullptr) &&
-                got == static_cast<DWORD>(size.QuadPart));
-    }
-    CloseHandle(file);
-    if (!read)
+    try {
+        const uint64_t size = file.GetLength();
+        if (size > LargestText || size % sizeof(wchar_t) != 0)
+            return false;
+        characters.resize(static_cast<size_t>(size) / sizeof(wchar_t));
+        if (file.Read(characters.data(), static_cast<size_t>(size)) != size)
+            return false;
+    } catch (const CFileException&) {
         return false;
+    }
     const size_t start = !characters.empty() && characters.front() == ByteOrderMark ? 1 : 0;
     text = CString(characters.data() + start, static_cast<int>(characters.size() - start));
     return true;

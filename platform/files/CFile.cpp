@@ -6,6 +6,9 @@ namespace {
 
 constexpr size_t MaxTransfer = 1 << 30;
 
+/// Between two tries to open a file that somebody holds, in milliseconds.
+constexpr DWORD ReadPause = 2;
+
 } // namespace
 
 CFile::~CFile() {
@@ -18,7 +21,20 @@ bool CFile::Open(const CString& path, UINT flags) {
     const DWORD share = flags & shareExclusive ? 0
                         : flags & modeWrite    ? FILE_SHARE_READ
                                                : FILE_SHARE_READ | FILE_SHARE_DELETE;
-    return openWith(path, access, share, flags & modeCreate ? CREATE_ALWAYS : OPEN_EXISTING);
+    const DWORD disposition = flags & modeCreate ? CREATE_ALWAYS : OPEN_EXISTING;
+    if (openWith(path, access, share, disposition))
+        return true;
+    if ((flags & (modeWrite | modeCreate | shareExclusive)) != 0)
+        return false;
+    // A reader shares no writing, so that it never reads a file while somebody writes it; what holds the file for
+    // writing only for a moment is waited for instead.
+    const DWORD started = GetTickCount();
+    while (GetLastError() == ERROR_SHARING_VIOLATION && GetTickCount() - started < ReadPatience) {
+        Sleep(ReadPause);
+        if (openWith(path, access, share, disposition))
+            return true;
+    }
+    return false;
 }
 
 bool CFile::openWith(const CString& path, DWORD access, DWORD share, DWORD disposition) {

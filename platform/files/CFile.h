@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+/// How long opening a file for reading waits while another program holds it, in milliseconds.
+constexpr DWORD ReadPatience = 2000;
+
 /// An unbuffered binary file. Failing to open is an answer; every later failure raises CFileException.
 /// To write over a file that may exist, use ReplacementFile.
 class VY_PLATFORM_API CFile {
@@ -24,7 +27,9 @@ public:
     CFile(const CFile&) = delete;
     CFile& operator=(const CFile&) = delete;
 
-    /// On false, GetLastError has the reason.
+    /// On false, GetLastError has the reason. A file opened only for reading that another program holds open for
+    /// writing is waited for up to `ReadPatience`: a save holds its new file so for a moment after it has taken the
+    /// old one's name. Nothing else is waited for.
     bool Open(const CString& path, UINT flags);
     const CString& GetFilePath() const { return m_path; }
 

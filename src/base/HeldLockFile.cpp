@@ -1,7 +1,5 @@
 #include "base/HeldLockFile.h"
 
-#include "base/VyBinaryFile.h"
-
 namespace {
 
 /// Between two tries, so that two waiting programs seldom try at the same moment.
@@ -9,27 +7,28 @@ DWORD pause() {
     return 5 + GetTickCount() % 16;
 }
 
-/// A lock file made here goes when its handle is closed, by the holder or by the system when the holder dies.
-HANDLE createLockFile(const CString& path) {
-    return CreateFileW(path, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+/// Made or opened, the lock file goes when its handle is closed, by the holder or by the system when the holder dies.
+HANDLE holdLockFile(const CString& path, DWORD disposition) {
+    return CreateFileW(path, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, disposition,
                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-}
-
-HANDLE openLockFile(const CString& path) {
-    return CreateFileW(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 } // namespace
 
+CString saveLockPathOf(const CString& dataFile) {
+    return dataFile.IsEmpty() ? CString() : dataFile + L".~saving";
+}
+
 HeldLockFile::HeldLockFile(const CString& dataFile, DWORD patience) {
-    const CString path = lockPathOf(dataFile);
+    const CString path = saveLockPathOf(dataFile);
     if (path.IsEmpty())
         return;
     const DWORD started = GetTickCount();
     for (;;) {
-        m_file = createLockFile(path);
+        m_file = holdLockFile(path, CREATE_NEW);
+        // One that its holder left behind, on a share that did not delete it.
         if (m_file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS)
-            m_file = openLockFile(path);
+            m_file = holdLockFile(path, OPEN_EXISTING);
         if (m_file != INVALID_HANDLE_VALUE)
             return;
         const DWORD error = GetLastError();

@@ -44,7 +44,10 @@ const ChildRoutine saveForEver(L"saveForEver", [](const CString& argument) -> in
 int temporariesBeside(const CString& path) {
     int count = 0;
     for (const CString& name : listFolder(folderOf(path), FolderEntries::Files))
-        count += name.Left(fileNameOf(path).GetLength() + 2).CompareNoCase(fileNameOf(path) + L".~") == 0 ? 1 : 0;
+        count += name.Left(fileNameOf(path).GetLength() + 2).CompareNoCase(fileNameOf(path) + L".~") == 0 &&
+                         name.Right(4).CompareNoCase(L".tmp") == 0
+                     ? 1
+                     : 0;
     return count;
 }
 
@@ -55,13 +58,7 @@ using BigInterruptedSave = TemplateStore;
 // Savers of one pool are killed at random moments, also while they hold its lock: the pool file is always the old one
 // or the new one, the others go on saving, and at most one temporary is left beside it.
 TEST_F(BigInterruptedSave, LeavesTheOldPoolOrTheNewOne) {
-    {
-        RoofSettings settings;
-        Vy_TreeMenuTransfer transfer(L"Roof", &settings.leaf);
-        for (int i = 0; i < PoolSize; ++i)
-            transfer.getTemplate()->addEntry(roofLeaf(CString::formatted(L"Roof %d", i), i).release(), L"Halls");
-        ASSERT_TRUE(transfer.saveBinaryTemplateData());
-    }
+    ASSERT_TRUE(saveRoofPool(PoolSize));
     const int kills = environmentNumber(L"VY_INTERRUPTED_SAVES", 200);
     std::mt19937 random(7);
     std::array<std::unique_ptr<ChildProcess>, Savers> savers;
@@ -103,5 +100,5 @@ TEST_F(BigInterruptedSave, LeavesTheOldPoolOrTheNewOne) {
     EXPECT_TRUE(last.insertNode(L"", L"After"));
     EXPECT_LT(GetTickCount() - before, 2000u);
     EXPECT_EQ(temporariesBeside(poolPath()), 0);
-    EXPECT_FALSE(fileExists(sandbox.path(L"WB_TEMPLATEPATH\\Roof.lck")));
+    EXPECT_FALSE(fileExists(poolPath() + L".~saving"));
 }

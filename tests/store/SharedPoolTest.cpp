@@ -330,7 +330,7 @@ TEST_F(TemplateStore, ASaveWaitsForTheLockOnlyALittle) {
     Vy_TreeMenuTransfer transfer(L"Roof", &settings.leaf);
     ASSERT_TRUE(transfer.saveCurrentEntryAs(L"Halls", L"A", true));
     const std::string kept = readBytes(poolPath());
-    const CString lockFile = sandbox.path(L"WB_TEMPLATEPATH\\Roof.lck");
+    const CString lockFile = poolPath() + L".~saving";
     EXPECT_FALSE(fileExists(lockFile)) << "a lock made for a save goes with it";
     {
         writeBytes(lockFile, "");
@@ -344,7 +344,7 @@ TEST_F(TemplateStore, ASaveWaitsForTheLockOnlyALittle) {
     EXPECT_EQ(readBytes(poolPath()), kept);
     EXPECT_EQ(transfer.getCount(), 1) << "the pool is what the file holds";
     EXPECT_TRUE(transfer.saveCurrentEntryAs(L"Halls", L"B", true));
-    EXPECT_TRUE(fileExists(lockFile)) << "a lock file that was there before stays";
+    EXPECT_FALSE(fileExists(lockFile)) << "a lock file that was left behind goes with the save that took it over";
 }
 
 // A kind name becomes the names of the kind's files, so one that could lead out of their folders reads and writes

@@ -33,6 +33,15 @@ inline const Vy_RoofTemplate* roofOf(const Vy_TreeTemplateEntry* leaf) {
     return leaf ? dynamicDowncast<Vy_RoofTemplate>(leaf->getTemplateEntry()) : nullptr;
 }
 
+/// Saves a pool of the kind Roof that holds `count` roofs in the folder "Halls", "Roof 0" with slope 0 and so on.
+inline bool saveRoofPool(int count) {
+    RoofSettings settings;
+    Vy_TreeMenuTransfer transfer(L"Roof", &settings.leaf);
+    for (int i = 0; i < count; ++i)
+        transfer.getTemplate()->addEntry(roofLeaf(CString::formatted(L"Roof %d", i), i).release(), L"Halls");
+    return transfer.saveBinaryTemplateData();
+}
+
 /// For a second process: the template folders of the sandbox whose root the parent passed.
 inline void useTemplateFoldersOf(const CString& root) {
     for (const wchar_t* variable : {WB_TEMPLATEPATH, WB_FACTORYSETTINGSPATH, WB_TEMPLATESLASTUSED})

@@ -19,7 +19,7 @@ class Vy_TreeTemplateEntry;
 ///
 /// Other transfers and other programs may save the same pool meanwhile. Every operation that saves applies itself to
 /// what the file holds at that moment: when the file is no longer the one last read or written here, it is read
-/// again first. Saves of one pool take turns by its lock file (`HeldLockFile`).
+/// again first. Saves of one pool take turns by a save lock of their own (`HeldLockFile`).
 class VY_API Vy_TreeMenuTransfer {
 public:
     Vy_TreeMenuTransfer();
