@@ -23,7 +23,9 @@ constexpr size_t HeaderSize = 32, DescriptorSize = 32;
 /// The header length is a 16-bit number.
 constexpr int MaxFields = (0xFFFF - HeaderSize - 1) / DescriptorSize;
 constexpr int MaxTables = 255;
-constexpr uint32_t MaxTextWidth = 0xFFFF, MaxNumberWidth = 0xFF;
+/// A descriptor holds a field's width in one byte; a text field's decimals byte stays 0, as readers of the format
+/// take it for decimals.
+constexpr uint32_t MaxTextWidth = 0xFF, MaxNumberWidth = 0xFF;
 
 struct Table {
     D_datei_info info{};
@@ -88,7 +90,9 @@ int putText(int field, std::string bytes, bool alignRight) {
     if (!info)
         return 0;
     const size_t width = info->width;
-    const bool fits = bytes.size() <= width;
+    // Blanks at the end of a text are the field's padding, which a reader takes off.
+    const size_t kept = isText(info->type) ? bytes.find_last_not_of(' ') + 1 : bytes.size();
+    const bool fits = kept <= width;
     if (!fits && !isText(info->type))
         bytes = std::string(width, '*');
     bytes.resize(std::min(bytes.size(), width));
@@ -161,6 +165,7 @@ bool parseTable(const std::string& bytes, Table& table) {
         field.type = bytes[at + 11];
         field.width = static_cast<uint8_t>(bytes[at + 16]);
         field.decimals = static_cast<uint8_t>(bytes[at + 17]);
+        // Tables written before the width was held to one byte keep a wide text field's high byte here.
         if (field.type == 'C') {
             field.width |= field.decimals << 8;
             field.decimals = 0;
@@ -201,7 +206,7 @@ std::string tableBytes(const Table& table) {
         std::memcpy(descriptor.data(), field.name, strnlen(field.name, sizeof field.name));
         descriptor[11] = fileType(field.type);
         descriptor[16] = static_cast<char>(field.width & 0xFF);
-        descriptor[17] = static_cast<char>(isText(field.type) ? field.width >> 8 : field.decimals);
+        descriptor[17] = static_cast<char>(isText(field.type) ? 0 : field.decimals);
         bytes += descriptor;
     }
     bytes += HeaderEnd;

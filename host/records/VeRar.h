@@ -19,7 +19,7 @@ struct D_feld_info {
     char name[10]; ///< 8-bit, zero-terminated, so at most 9 characters.
     char type;     ///< "A" or "C" text, "N" number, "F" floating, "L" logical, "D" date.
     char reserved1[9];
-    uint32_t width; ///< Text fields may be up to 65535 wide; others up to 255.
+    uint32_t width; ///< Up to 255, which a descriptor of the file can hold.
     uint32_t decimals;
     uint32_t offset; ///< Of the field's bytes in a record, behind the deletion mark.
     char reserved2[32];
@@ -56,7 +56,8 @@ VY_HOST_API int D_get_act_db();
 VY_HOST_API int D_allocateEmptyPartlistFile(int fileNumber, const CString& path, int fieldCount);
 /// The active description for -1, else that of the number; null when there is none.
 VY_HOST_API D_datei_info* getActDat(int fileNumber);
-/// Lays out the fields of the active table. Answers the record length, or -1 when a field is not sound.
+/// Lays out the fields of the active table. Answers the record length, or -1 when a field is not sound or wider than
+/// 255.
 VY_HOST_API int D_berechne_satz_lange();
 /// With 1, the active table is to become a new file. Answers 0 when it can.
 VY_HOST_API int D_create_file(int mode);
@@ -73,7 +74,7 @@ VY_HOST_API int D_verwerfe_datei(const CString& path);
 // The record buffer of the active table. The store and get functions answer non-zero when they did their work.
 VY_HOST_API void D_clear_data();
 /// Answers 0, and stores nothing, for a text with a character that the file's code page lacks; the table is then
-/// not written. A text longer than a text field is cut to it, and also answers 0.
+/// not written. A text longer than a text field is cut to it, and also answers 0; blanks at its end do not count.
 VY_HOST_API int D_store_svalue(int field, const CString& value);
 VY_HOST_API int D_store_lvalue(int field, long value);
 VY_HOST_API int D_store_fvalue(int field, double value);

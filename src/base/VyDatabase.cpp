@@ -122,9 +122,8 @@ bool VyDatabase::insert(VyTreeNode* node, VyListElement* path) {
     if (!node || !path)
         return false;
     VyTreeNode* target = VyTreeNode::nodeAlongPath(*m_nodes, nullptr, path);
-    if (!target)
+    if (!target || !target->insert(node))
         return false;
-    target->insert(node);
     m_currentNode = target;
     m_currentLeaf = nullptr;
     return true;
@@ -155,6 +154,8 @@ bool VyDatabase::insert(VyTreeLeaf* leaf, const CString& nodeName) {
 bool VyDatabase::insert(VyTreeNode* node) {
     if (!node)
         return false;
+    // A sub-node that moves to the top has no parent any more.
+    node->setParentNode(nullptr);
     m_nodes->insertAfter(node, nullptr);
     m_currentNode = node;
     m_currentLeaf = nullptr;
@@ -164,6 +165,7 @@ bool VyDatabase::insert(VyTreeNode* node) {
 bool VyDatabase::insertNodeBefore(VyTreeNode* node, VyTreeNode* reference, bool check) {
     if (!node || (check && m_nodes->hasElement(node)))
         return false;
+    node->setParentNode(nullptr);
     m_nodes->insertBefore(node, reference);
     m_currentLeaf = nullptr;
     m_currentNode = node;
@@ -173,6 +175,7 @@ bool VyDatabase::insertNodeBefore(VyTreeNode* node, VyTreeNode* reference, bool 
 bool VyDatabase::insertNodeAfter(VyTreeNode* node, VyTreeNode* reference, bool check) {
     if (!node || (check && m_nodes->hasElement(node)))
         return false;
+    node->setParentNode(nullptr);
     m_nodes->insertAfter(node, reference);
     m_currentLeaf = nullptr;
     m_currentNode = node;

@@ -246,8 +246,18 @@ bool VyTreeNode::insert(VyTreeLeaf* leaf) {
     return true;
 }
 
-bool VyTreeNode::insert(VyTreeNode* node) {
+bool VyTreeNode::mayHold(const VyTreeNode* node) const {
     if (!node)
+        return false;
+    for (const VyTreeNode* above = this; above; above = above->m_parent) {
+        if (above == node)
+            return false;
+    }
+    return true;
+}
+
+bool VyTreeNode::insert(VyTreeNode* node) {
+    if (!mayHold(node))
         return false;
     node->setParentNode(this);
     m_nodes.insertAfter(node, nullptr);
@@ -279,7 +289,7 @@ bool VyTreeNode::insertLeafAfter(VyTreeLeaf* leaf, VyTreeLeaf* reference, bool c
 }
 
 bool VyTreeNode::insertNodeBefore(VyTreeNode* node, VyTreeNode* reference, bool check) {
-    if (!node || (check && m_nodes.hasElement(node)))
+    if (!mayHold(node) || (check && m_nodes.hasElement(node)))
         return false;
     node->setParentNode(this);
     m_nodes.insertBefore(node, reference);
@@ -287,7 +297,7 @@ bool VyTreeNode::insertNodeBefore(VyTreeNode* node, VyTreeNode* reference, bool 
 }
 
 bool VyTreeNode::insertNodeAfter(VyTreeNode* node, VyTreeNode* reference, bool check) {
-    if (!node || (check && m_nodes.hasElement(node)))
+    if (!mayHold(node) || (check && m_nodes.hasElement(node)))
         return false;
     node->setParentNode(this);
     m_nodes.insertAfter(node, reference);
@@ -306,9 +316,10 @@ VyTreeNode* VyTreeNode::nodeAlongPath(VyList& level, VyTreeNode* parent, VyListE
                 step->setElementData(nullptr);
         } else {
             // The step's own node joins the tree, and the step forgets it, so that a second use of the path cannot
-            // delete a node of the tree.
+            // delete a node of the tree. A node that stands above this level would put the tree inside itself: it
+            // stays with the step, as data of another kind does.
             node = cast(step->getElementData());
-            if (node)
+            if (node && (!parent || parent->mayHold(node)))
                 step->releaseData();
             else
                 node = new VyTreeNode(step->getElementText());
@@ -326,10 +337,7 @@ VyTreeNode* VyTreeNode::insert(VyTreeNode* node, VyListElement* path) {
     if (!node || !path)
         return nullptr;
     VyTreeNode* target = nodeAlongPath(m_nodes, this, path);
-    if (!target)
-        return nullptr;
-    target->insert(node);
-    return target;
+    return target && target->insert(node) ? target : nullptr;
 }
 
 VyTreeNode* VyTreeNode::insert(VyTreeLeaf* leaf, VyListElement* path) {
@@ -347,7 +355,11 @@ void VyTreeNode::removeLeaf(VyTreeLeaf* leaf) {
 }
 
 void VyTreeNode::removeNode(VyTreeNode* node) {
+    if (!m_nodes.hasElement(node))
+        return;
     m_nodes.remove(node);
+    // The node is out of the tree: a parent that may go now is no ancestor of it any more.
+    node->m_parent = nullptr;
 }
 
 void VyTreeNode::clearEmptyNodes() {

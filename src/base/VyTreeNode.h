@@ -101,7 +101,8 @@ class VY_API VyTreeNode : public CObject, public RizuriDA::VyListElement {
     VyTreeLeaf* getEqualTo(const VyTreeLeaf* leaf) const;
 
     // Each takes ownership on true. `insert` appends without a check; with `check` an element that the list holds
-    // already is refused.
+    // already is refused. A node is never taken below itself: this node or one above it is refused (false, and the
+    // tree is unchanged), since a tree that holds a node inside itself has no end for any walk.
     bool insert(VyTreeLeaf* leaf);
     bool insert(VyTreeNode* node);
     bool insertLeaf(VyTreeLeaf* leaf, bool check);
@@ -114,7 +115,7 @@ class VY_API VyTreeNode : public CObject, public RizuriDA::VyListElement {
     /// are missing. Answers the node that took the element, or null when either argument is null.
     VyTreeNode* insert(VyTreeNode* node, RizuriDA::VyListElement* path);
     VyTreeNode* insert(VyTreeLeaf* leaf, RizuriDA::VyListElement* path);
-    /// Only unlink: the caller owns what it removed.
+    /// Only unlink: the caller owns what it removed. A removed sub-node has no parent any more.
     void removeLeaf(VyTreeLeaf* leaf);
     void removeNode(VyTreeNode* node);
 
@@ -126,6 +127,8 @@ class VY_API VyTreeNode : public CObject, public RizuriDA::VyListElement {
 
     /// Sets the list's compare mode and sorts it by the elements' comparisons; other types only set the mode.
     static void sortList(RizuriDA::VyList& list, VySortType type, int compareMode);
+    /// Whether `node` may become a sub-node here: false for null, for this node and for a node above it.
+    bool mayHold(const VyTreeNode* node) const;
     /// The first node of that name in `list`, without regard to case.
     static VyTreeNode* findNode(const RizuriDA::VyList& list, const CString& name);
     /// Walks the VyOrderEntry steps from `path` down from `level`, whose nodes have `parent` as parent (null at the

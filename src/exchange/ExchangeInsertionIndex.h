@@ -37,10 +37,12 @@ public:
 
 private:
     /// The node's name without regard to case, then what makes two entries equal: the base-system name and the flag.
+    /// The node name's length leads, so that names holding any character give keys of their own.
     CString key(CString nodeName, const VyExchangeMapEntry* entry) const {
         const int system = m_map.getBaseDimensionSystem();
         const CString name = system == 0 ? entry->getMetricInternal() : entry->getImperialInternal();
-        return nodeName.MakeLower() + L'\x1' + name + (entry->getIsMirrored() ? L"\x1m" : L"\x1n");
+        return CString::formatted(L"%d:", nodeName.GetLength()) + nodeName.MakeLower() + name +
+               (entry->getIsMirrored() ? L"m" : L"n");
     }
 
     VyExchangeMap& m_map;

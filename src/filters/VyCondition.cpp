@@ -8,6 +8,8 @@
 #include "platform/files/CArchive.h"
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 using namespace RizuriDA;
 
@@ -177,12 +179,16 @@ void VyLogicalCondition::copyFrom(const VyCondition* source) {
     const auto* logical = sameClass<VyLogicalCondition>(source);
     if (!logical || logical == this)
         return;
-    m_operator = logical->m_operator;
-    m_conditions.clear(true);
+    // The copies are made before the children go, since the source may be one of them or stand below one.
+    std::vector<std::unique_ptr<VyCondition>> copies;
     for (const VyCondition* child : logical->m_conditions.all<VyCondition>()) {
         if (std::unique_ptr<VyCondition> copy = copyCondition(child))
-            m_conditions.append(std::move(copy));
+            copies.push_back(std::move(copy));
     }
+    m_operator = logical->m_operator;
+    m_conditions.clear(true);
+    for (std::unique_ptr<VyCondition>& copy : copies)
+        m_conditions.append(std::move(copy));
 }
 
 bool VyLogicalCondition::isEqualTo(const VyCondition*) {
@@ -209,9 +215,20 @@ void VyLogicalCondition::Serialize(CArchive& archive) {
     m_operator = logicalOperator;
 }
 
+bool VyLogicalCondition::holds(const VyCondition* condition) const {
+    for (const VyCondition* child : m_conditions.all<VyCondition>()) {
+        const auto* logical = VyLogicalCondition::cast_c(child);
+        if (child == condition || (logical && logical->holds(condition)))
+            return true;
+    }
+    return false;
+}
+
 void VyLogicalCondition::add(VyCondition* condition) {
-    if (condition)
-        m_conditions.append(std::unique_ptr<VyCondition>(condition));
+    const auto* logical = VyLogicalCondition::cast_c(condition);
+    if (!condition || condition == this || (logical && logical->holds(this)))
+        return;
+    m_conditions.append(std::unique_ptr<VyCondition>(condition));
 }
 
 void VyLogicalCondition::remove(VyCondition* condition) {

@@ -80,8 +80,11 @@ class VY_API VyLogicalCondition : public VyCondition {
     /// an object read before raises the archive exception, so the tree can hold no cycle.
     void Serialize(CArchive& archive) override;
 
-    /// Takes ownership; null adds nothing.
+    /// Takes ownership. Null, this node and a node that holds this one would make no tree: they are not added, and
+    /// the caller keeps them.
     void add(VyCondition* condition);
+    /// Whether `condition` stands anywhere below this node.
+    bool holds(const VyCondition* condition) const;
     /// Unlinks without deleting.
     void remove(VyCondition* condition);
     VyCondition* getFirstCondition() const;

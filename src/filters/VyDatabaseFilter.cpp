@@ -10,6 +10,7 @@
 
 #include <cwchar>
 #include <cwctype>
+#include <string>
 
 using namespace RizuriDA;
 
@@ -298,10 +299,11 @@ bool VyDatabaseFilter::collect(VyFieldEntry* field) {
         return false;
     std::wstring key;
     if (m_cacheOn) {
+        // The name's length leads, so that a name and a text give a key of their own whatever they hold.
         CString name = field->getName();
         name.MakeLower();
-        key.reserve(name.GetLength() + 1 + text.GetLength());
-        key.append(name.view()).append(1, L'@').append(text.view());
+        key = std::to_wstring(name.GetLength());
+        key.append(1, L':').append(name.view()).append(text.view());
         if (m_cache.contains(key))
             return false;
     }

@@ -12,6 +12,7 @@
 #include "platform/core/CException.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace {
@@ -34,9 +35,11 @@ std::wstring lowered(CString text) {
     return static_cast<const wchar_t*>(text);
 }
 
-/// The index key of a text of a language; the separator stands in no text of a table.
+/// The index key of a text of a language. The language's length leads, so that no two pairs share a key whatever
+/// characters their texts hold.
 std::wstring textKey(const CString& language, const CString& text) {
-    return lowered(language) + L'\x1F' + lowered(text);
+    const std::wstring lowerLanguage = lowered(language);
+    return std::to_wstring(lowerLanguage.size()) + L':' + lowerLanguage + lowered(text);
 }
 
 } // namespace

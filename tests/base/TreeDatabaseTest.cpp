@@ -277,3 +277,72 @@ TEST(TreeDatabase, CountsIndicesFromOne) {
     EXPECT_EQ(database.getNextIndex(), 2u);
     EXPECT_EQ(database.getLastIndex(), 2u);
 }
+
+TEST(TreeDatabase, ANodeIsNeverPutInsideItself) {
+    VyDatabase database;
+    auto* a = new VyTreeNode(L"A");
+    auto* b = new VyTreeNode(L"B");
+    auto* c = new VyTreeNode(L"C");
+    a->insert(b);
+    b->insert(c);
+    database.insert(a);
+    database.removeNode(a);
+    std::unique_ptr<VyTreeNode> owned(a);
+
+    // Each try would close a ring; one that went through is undone at once, so that no walk of the tree runs on.
+    const auto refused = [&](VyTreeNode* target, VyTreeNode* node, bool inserted, VyTreeNode* parent = nullptr) {
+        if (inserted) {
+            target->removeNode(node);
+            node->setParentNode(nullptr);
+            if (parent)
+                parent->insert(node);
+        }
+        return !inserted;
+    };
+    for (const bool check : {true, false}) {
+        EXPECT_TRUE(refused(b, a, b->insertNode(a, check))) << check;
+        EXPECT_TRUE(refused(a, a, a->insertNode(a, check))) << check;
+        EXPECT_TRUE(refused(c, a, c->insertNodeBefore(a, nullptr, check))) << check;
+        EXPECT_TRUE(refused(c, b, c->insertNodeAfter(b, nullptr, check), a)) << check;
+    }
+    EXPECT_TRUE(refused(c, a, c->insert(a)));
+    EXPECT_EQ(a->getParentNode(), nullptr);
+    EXPECT_EQ(b->getParentNode(), a);
+    EXPECT_EQ(c->getParentNode(), b);
+    EXPECT_EQ(c->getPath(L'/'), L"A/B/C");
+    EXPECT_EQ(names(a->nodes()), std::vector<CString>{L"B"});
+    EXPECT_EQ(names(b->nodes()), std::vector<CString>{L"C"});
+    EXPECT_EQ(c->getNumNodes(), 0);
+
+    // Along a path: the step names a node above the target, which stays with the step.
+    VyList path;
+    auto* step = new VyOrderEntry(L"X", a);
+    path.insertAfter(step, nullptr);
+    VyTreeNode* took = c->insert(new VyTextEntry(L"x"), step);
+    ASSERT_TRUE(took);
+    if (took == a) {
+        ADD_FAILURE() << "the step's node went below itself";
+        c->removeNode(a);
+        a->setParentNode(nullptr);
+    } else {
+        EXPECT_EQ(took->getPath(L'/'), L"A/B/C/X");
+        EXPECT_EQ(step->getElementData(), a);
+        step->releaseData();
+    }
+    VyList again;
+    auto* below = new VyOrderEntry(L"Y");
+    again.insertAfter(below, nullptr);
+    if (VyTreeNode* target = c->insert(a, below)) {
+        ADD_FAILURE() << "a node went below itself along a path";
+        target->removeNode(a);
+    }
+    a->setParentNode(nullptr);
+
+    // Moving a node to the top leaves it without a parent, and a move between branches stays a tree.
+    ASSERT_TRUE(database.insert(c));
+    EXPECT_EQ(c->getParentNode(), nullptr);
+    EXPECT_EQ(c->getPath(L'/'), L"C");
+    EXPECT_TRUE(c->insertNode(a, true));
+    EXPECT_EQ(b->getPath(L'/'), L"C/A/B");
+    c->removeNode(a);
+}

@@ -331,6 +331,57 @@ TEST_F(ExchangeTest, ANameThatTheTableCannotHoldFailsTheDbaseSaveAndKeepsTheOldF
     }
 }
 
+TEST_F(ExchangeTest, ATextLongerThanAColumnOfTheTableFailsTheDbaseSaveAndKeepsTheOldFile) {
+    // A column of the table is at most 255 bytes wide, and the reader takes back at most 259 characters.
+    const CString path = sandbox.path(L"long.dbf");
+    for (const int length : {255, 256, 300}) {
+        SCOPED_TRACE(length);
+        const CString metric(L'M', length);
+        const CString partner(L'P', length);
+        VyExchangeMap map;
+        map.addNewEntry(L"HEA", metric, L"I", L"T", partner, L"");
+        writeBytes(path, "old");
+        const bool fits = length <= 255;
+        EXPECT_EQ(map.save(path, L"", ExchangeDBaseFile), fits);
+        if (!fits) {
+            EXPECT_EQ(readBytes(path), "old");
+            continue;
+        }
+        VyExchangeMap loaded;
+        ASSERT_TRUE(loaded.load(path, ExchangeDBaseFile));
+        EXPECT_EQ(partnerNames(loaded.getEntry(L"HEA", metric)), (Names{partner}));
+    }
+}
+
+TEST_F(ExchangeTest, AnXmlFileKeepsEntriesOfNodesApartWhateverCharactersTheNamesHold) {
+    // Joined with a separator, node "A", 1, "b" with "C" and node "A" with "b", 1, "C" would be one entry.
+    VyExchangeMap written;
+    written.addNewEntry(L"A\x01"
+                        L"b",
+                        L"C", L"C", L"T", L"P1", L"");
+    written.addNewEntry(L"A",
+                        L"b\x01"
+                        L"C",
+                        L"b\x01"
+                        L"C",
+                        L"T", L"P2", L"");
+    written.addNewEntry(L"1:A", L"x", L"x", L"T", L"P3", L"");
+    written.addNewEntry(L"1", L":Ax", L":Ax", L"T", L"P4", L"");
+    const CString path = sandbox.path(L"joined.xml");
+    ASSERT_TRUE(written.save(path, L"", ExchangeXmlFile));
+    VyExchangeMap map;
+    ASSERT_TRUE(map.load(path, ExchangeXmlFile));
+    EXPECT_EQ(partnerNames(map.getEntry(L"A\x01"
+                                        L"b",
+                                        L"C")),
+              (Names{L"P1"}));
+    EXPECT_EQ(partnerNames(map.getEntry(L"A", L"b\x01"
+                                              L"C")),
+              (Names{L"P2"}));
+    EXPECT_EQ(partnerNames(map.getEntry(L"1:A", L"x")), (Names{L"P3"}));
+    EXPECT_EQ(partnerNames(map.getEntry(L"1", L":Ax")), (Names{L"P4"}));
+}
+
 TEST_F(ExchangeTest, LoadingKeepsTheTreeObject) {
     VyExchangeMap written;
     fillSmallMap(written);

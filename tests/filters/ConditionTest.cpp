@@ -246,6 +246,33 @@ TEST_F(Conditions, ACopyIsADeepTreeOfTheSameClassesAndNeverEqual) {
     EXPECT_EQ(copy->getDisplay(), L"(NAME=HEA*) OR (!(CODE>1))") << "the copy does not share children";
 }
 
+TEST_F(Conditions, ANodeIsNeverPutInsideItself) {
+    auto* inner =
+        new VyLogicalCondition(&filter, new VyStringCondition(&filter, L"NAME", L"=", L"HEA*"), OperatorNot, nullptr);
+    VyLogicalCondition tree(&filter, inner, OperatorOr, new VyCodeCondition(&filter, L"CODE", L">", 1u, 3));
+    const CString display = tree.getDisplay();
+    // A node that went in is taken out again at once, so that no walk of the tree runs on.
+    const auto refused = [](VyLogicalCondition& target, VyCondition* condition) {
+        const int count = target.getCount();
+        target.add(condition);
+        if (target.getCount() == count)
+            return true;
+        target.remove(condition);
+        return false;
+    };
+    EXPECT_TRUE(refused(tree, &tree));
+    EXPECT_TRUE(refused(*inner, &tree));
+    EXPECT_TRUE(refused(*inner, inner));
+    EXPECT_EQ(tree.getDisplay(), display);
+    EXPECT_EQ(tree.getCount(), 2);
+    EXPECT_EQ(inner->getCount(), 1);
+
+    // A copy from a child of the node itself is taken whole before the children go.
+    tree.copyFrom(inner);
+    EXPECT_EQ(tree.getDisplay(), L"!(NAME=HEA*)");
+    EXPECT_EQ(tree.getOperator(), OperatorNot);
+}
+
 TEST(WildCards, MatchWithoutRegardToCaseAndInLinearTime) {
     struct Case {
         const wchar_t* pattern;

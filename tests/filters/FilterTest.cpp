@@ -172,6 +172,22 @@ TEST_F(Filter, OfferedValuesBuildConditionsThatMatchTheirOwnRecords) {
     EXPECT_EQ(filter.getDisplay(), L"COUNT=-5");
 }
 
+TEST_F(Filter, TheCacheTellsFieldsAndValuesApartWhateverTheyHold) {
+    VyFieldEntry joined(L"a@b", CString(L"c"));
+    VyFieldEntry split(L"a", CString(L"b@c"));
+    VyFieldEntry counted(L"1:a", CString(L"x"));
+    VyFieldEntry looksCounted(L"1", CString(L":ax"));
+    filter.selectData(FilterSelectionData);
+    filter.activateFieldDataCacheForAdding();
+    for (VyFieldEntry* field : {&joined, &split, &counted, &looksCounted})
+        EXPECT_TRUE(filter.addData(field)) << field->getName();
+    EXPECT_FALSE(filter.addData(&split)) << "the same field and value";
+    filter.deactivateFieldDataCacheForAdding();
+    EXPECT_EQ(valuesOf(filter.getUsedData(L"a")), std::vector<CString>{L"b@c"});
+    EXPECT_EQ(valuesOf(filter.getUsedData(L"a@b")), std::vector<CString>{L"c"});
+    EXPECT_EQ(valuesOf(filter.getUsedData(L"1")), std::vector<CString>{L":ax"});
+}
+
 TEST_F(Filter, SelectionDataCollectsValuesOncePerFieldWithTheCache) {
     VyFieldEntry name(L"NAME", CString(L"HEA 200"));
     VyFieldEntry other(L"name", CString(L"HEA 200"));

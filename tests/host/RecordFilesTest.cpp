@@ -146,6 +146,22 @@ TEST_F(RecordFiles, ReadBackTheWidestTable) {
     EXPECT_EQ(getActDat(-1), nullptr);
 }
 
+TEST_F(RecordFiles, ATextFieldIsAtMostOneByteWideWithoutDecimalsAndItsPaddingDoesNotCount) {
+    const CString path = sandbox.path(L"widest.dbf");
+    std::vector<int> stored;
+    ASSERT_TRUE(writeTable(path, {{"PATH", 'A', 255}, {"NAME", 'A', 3}}, 1, [&](int) {
+        stored.push_back(D_store_svalue(0, CString(L'p', 255)));
+        stored.push_back(D_store_svalue(1, L"abc   "));
+        stored.push_back(D_store_svalue(1, L"abcd"));
+    }));
+    EXPECT_EQ(stored, (std::vector<int>{1, 1, 0}));
+    const std::string bytes = readBytes(path);
+    ASSERT_GT(bytes.size(), 32u + 64u);
+    EXPECT_EQ(static_cast<uint8_t>(bytes[32 + 16]), 255);
+    EXPECT_EQ(bytes[32 + 17], 0) << "no decimals for a text";
+    EXPECT_EQ(bytes.substr(32 + 64, 1 + 1 + 255 + 3), "\x0D " + std::string(255, 'p') + "abc");
+}
+
 TEST_F(RecordFiles, AFailedWriteKeepsTheOldFile) {
     const CString path = sandbox.path(L"pool.dbf");
     const auto fill = [](int) { D_store_svalue(0, L"new"); };
@@ -169,6 +185,8 @@ TEST_F(RecordFiles, AFailedWriteKeepsTheOldFile) {
     // Fields that cannot be laid out, and steps out of order, are refused.
     EXPECT_FALSE(writeTable(path, {{"PATH", 'Q', 8}}, 1, fill));
     EXPECT_FALSE(writeTable(path, {{"N", 'N', 300}}, 1, fill));
+    EXPECT_FALSE(writeTable(path, {{"PATH", 'A', 256}}, 1, fill)) << "a descriptor holds the width in one byte";
+    EXPECT_EQ(readBytes(path), old);
     D_SetAkt(0);
     EXPECT_EQ(D_get_act_db(), D_NoActiveTable);
     EXPECT_EQ(D_allocateEmptyPartlistFile(D_NoActiveTable, path, 1), 0);

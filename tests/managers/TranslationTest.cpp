@@ -64,6 +64,26 @@ TEST_F(Translation, ATextOfALanguageStandsUnderOneKeywordOnly) {
     EXPECT_EQ(contents().back(), CString(L"$Internal$Languages: Internal=German Internal=english"));
 }
 
+TEST_F(Translation, OnlyTheSameLanguageAndTextAreOnePairWhateverCharactersTheyHold) {
+    EXPECT_TRUE(table.addTranslation(L"K1",
+                                     L"DE\x1F"
+                                     L"a",
+                                     L"b"));
+    EXPECT_TRUE(table.addTranslation(L"K2", L"DE",
+                                     L"a\x1F"
+                                     L"b"))
+        << "another language and another text";
+    EXPECT_TRUE(table.addTranslation(L"K3", L"1:D", L"E"));
+    EXPECT_TRUE(table.addTranslation(L"K4", L"1", L":DE")) << "a language that looks like a length";
+    EXPECT_FALSE(table.addTranslation(L"K5", L"de",
+                                      L"A\x1F"
+                                      L"B"))
+        << "the same pair in other letter case";
+    EXPECT_EQ(table.getTranslation(L"K2", L"DE"), CString(L"a\x1F"
+                                                          L"b"));
+    EXPECT_EQ(contents().size(), 4u);
+}
+
 TEST_F(Translation, KeywordsAndTheirEntriesComeAndGo) {
     EXPECT_TRUE(table.addKeyword(L" Bolt "));
     EXPECT_FALSE(table.addKeyword(L"BOLT"));

@@ -1,4 +1,5 @@
 #include "host/records/VeRar.h"
+#include "templates/store/Vy_TreeTemplateNode.h"
 #include "tests/store/StoreFixture.h"
 
 namespace {
@@ -212,4 +213,23 @@ TEST_F(TemplateStore, ExportMergeAndRecordTables) {
     EXPECT_EQ(transfer.getFileTypeSelectionDovra(extension, count),
               L"*.tpl,Template files [*.tpl],*.dbf,Record tables [*.dbf]");
     EXPECT_EQ(count, 2);
+}
+
+TEST_F(TemplateStore, AFolderIsNeverCopiedIntoItsOwnBranch) {
+    Vy_TreeTemplateNode top(L"A");
+    auto* middle = new Vy_TreeTemplateNode(L"B");
+    top.insert(middle);
+    top.insert(roofLeaf(L"upper", 1).release());
+    middle->insert(roofLeaf(L"lower", 2).release());
+
+    // Into a folder below: the copy would take the folder that it fills along.
+    middle->copyFrom(&top, true);
+    EXPECT_EQ(middle->getNumNodes(), 0);
+    EXPECT_EQ(middle->getNumLeaves(), 1);
+    // From a folder below: emptying the folder first would delete what is to be copied.
+    top.copyFrom(middle, false);
+    ASSERT_EQ(top.getNumNodes(), 1);
+    EXPECT_EQ(top.getFirstNode(), middle);
+    EXPECT_EQ(top.getNumLeaves(), 1);
+    EXPECT_EQ(middle->getFirstLeaf()->getName(), L"lower");
 }

@@ -136,7 +136,7 @@ bool Vy_MenuTransfer::saveDBaseTemplateData() {
         return false;
     for (Vy_TemplateEntry* entry : m_list->entries().all<Vy_TemplateEntry>()) {
         Vy_RecordFields::appendRecord([&] {
-            D_store_svalue(PathColumn, entry->name);
+            Vy_RecordFields::keep(D_store_svalue(PathColumn, entry->name));
             entry->dBaseOut();
         });
     }

@@ -7,11 +7,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
 /// A record table keeps at most this many characters of a column's name.
 constexpr int StoredNameLength = 9;
+
+/// Whether a value of the table being written did not go in whole. The library writes one table at a time.
+bool valueRefused = false;
 
 CString trimmed(const CString& text) {
     const std::wstring_view view = text.view();
@@ -64,11 +68,14 @@ VyFieldEntry* Vy_RecordFields::first() const {
 
 bool Vy_RecordFields::beginTable(const CString& path) const {
     D_SetAkt(D_dispatch_filenumber());
-    if (D_get_act_db() == D_NoActiveTable || D_allocateEmptyPartlistFile(D_dispatch_filenumber(), path, count()) != 1)
+    D_datei_info* const table =
+        D_get_act_db() != D_NoActiveTable && D_allocateEmptyPartlistFile(D_dispatch_filenumber(), path, count()) == 1
+            ? getActDat(-1)
+            : nullptr;
+    if (!table) {
+        reportWriteFailure(CString(), path);
         return false;
-    D_datei_info* const table = getActDat(-1);
-    if (!table)
-        return false;
+    }
     int i = 0;
     for (const VyFieldEntry* field : m_fields.all<VyFieldEntry>()) {
         D_feld_info& entry = table->fields[i++];
@@ -84,22 +91,35 @@ bool Vy_RecordFields::beginTable(const CString& path) const {
     table->fieldCount = static_cast<uint32_t>(count());
     if (D_berechne_satz_lange() < 0 || D_create_file(1) != 0 || D_beginne_datei(path, false, false) != 0) {
         D_beende_datei(path);
+        reportWriteFailure(CString(), path);
         return false;
     }
+    valueRefused = false;
     return true;
 }
 
 void Vy_RecordFields::appendRecord(const std::function<void()>& store) {
     D_clear_data();
     store();
-    D_lock_file_write();
-    D_append_record();
-    D_clear_file_write();
+    const bool locked = keep(D_lock_file_write()) != 0;
+    if (locked) {
+        keep(D_append_record());
+        D_clear_file_write();
+    }
+}
+
+int Vy_RecordFields::keep(int stored) {
+    if (stored == 0)
+        valueRefused = true;
+    return stored;
 }
 
 bool Vy_RecordFields::endTable(const CString& path) {
-    if (D_beende_datei(path) == 0)
+    if (std::exchange(valueRefused, false)) {
+        D_verwerfe_datei(path);
+    } else if (D_beende_datei(path) == 0) {
         return true;
+    }
     reportWriteFailure(CString(), path);
     return false;
 }

@@ -30,11 +30,16 @@ public:
     void clear() { m_fields.clear(true); }
 
     /// Makes a new table of these columns at the path the active one, open for records. Names are cut to nine
-    /// characters. False when the library refuses a step.
+    /// characters. False, after saying so, when the library refuses a step (as for a text wider than a column of
+    /// the file can be, or more columns than a file can describe).
     bool beginTable(const CString& path) const;
     /// One record: a cleared buffer, whatever `store` puts into it, appended.
     static void appendRecord(const std::function<void()>& store);
-    /// Puts the table in place of the file; false, after saying so, when it cannot.
+    /// Takes the answer of one of the library's store calls for the table being written, and gives it back. A value
+    /// that the table refused, or cut to its column, keeps the table from replacing the file.
+    static int keep(int stored);
+    /// Puts the table in place of the file; false, after saying so, when it cannot or when a value did not go in
+    /// whole, and the old file stays.
     static bool endTable(const CString& path);
 
 private:

@@ -4,6 +4,7 @@
 #include "host/services/KeyedRecords.h"
 #include "platform/files/CArchive.h"
 #include "templates/store/Vy_MenuTransfer.h"
+#include "templates/store/Vy_RecordFields.h"
 #include "templates/store/Vy_TreeMenuTransfer.h"
 
 #include <cstring>
@@ -55,8 +56,8 @@ bool Vy_TemplateEntry::dBaseSet() {
 }
 
 bool Vy_TemplateEntry::dBaseOut() {
-    D_store_lvalue(VersionColumn, static_cast<long>(version));
-    D_store_svalue(NameColumn, name);
+    Vy_RecordFields::keep(D_store_lvalue(VersionColumn, static_cast<long>(version)));
+    Vy_RecordFields::keep(D_store_svalue(NameColumn, name));
     return true;
 }
 
@@ -175,13 +176,13 @@ bool Vy_TemplateEntry::getFieldData(int i, CString& value) const {
 }
 
 void Vy_TemplateEntry::setFieldData(int i, int value) {
-    D_store_lvalue(i + FirstOwnColumn, value);
+    Vy_RecordFields::keep(D_store_lvalue(i + FirstOwnColumn, value));
 }
 
 void Vy_TemplateEntry::setFieldData(int i, double value) {
-    D_store_fvalue(i + FirstOwnColumn, value);
+    Vy_RecordFields::keep(D_store_fvalue(i + FirstOwnColumn, value));
 }
 
 void Vy_TemplateEntry::setFieldData(int i, const CString& value) {
-    D_store_svalue(i + FirstOwnColumn, value);
+    Vy_RecordFields::keep(D_store_svalue(i + FirstOwnColumn, value));
 }

@@ -184,7 +184,7 @@ bool Vy_TreeTemplateEntry::dBaseOut() {
     if (!m_entry || !m_entry->dBaseEnable())
         return false;
     Vy_RecordFields::appendRecord([&] {
-        D_store_svalue(PathColumn, getPath(TemplatePathSeparator));
+        Vy_RecordFields::keep(D_store_svalue(PathColumn, getPath(TemplatePathSeparator)));
         m_entry->dBaseOut();
     });
     return true;

@@ -129,6 +129,16 @@ void Vy_TreeTemplateNode::getEntryNames(CStringList* names, bool favoritesOnly) 
 void Vy_TreeTemplateNode::copyFrom(const Vy_TreeTemplateNode* other, bool merge) {
     if (!other || other == this)
         return;
+    // A folder above this one would grow while it is copied, and one below would be emptied or replaced while it is
+    // read: a folder is never copied into its own branch.
+    for (const VyTreeNode* above = getParentNode(); above; above = above->getParentNode()) {
+        if (above == other)
+            return;
+    }
+    for (const VyTreeNode* above = other->getParentNode(); above; above = above->getParentNode()) {
+        if (above == this)
+            return;
+    }
     setVersion(other->getVersion());
     m_locked = other->m_locked;
     setName(other->getName());

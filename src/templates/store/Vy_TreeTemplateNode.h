@@ -31,7 +31,7 @@ class VY_API Vy_TreeTemplateNode : public VyTreeNode {
 
     using VyTreeNode::copyFrom;
     /// Takes the other's version, lock, name and hidden and root flags; without `merge` empties itself first. Asks
-    /// before it replaces a template or folder of the same name.
+    /// before it replaces a template or folder of the same name. Does nothing when one of the two holds the other.
     void copyFrom(const Vy_TreeTemplateNode* other, bool merge);
     void copyFrom(const VyTreeNode* other, bool merge);
     /// Each top-level node of the database into a sub-folder of its name.
