@@ -183,9 +183,18 @@ BOOL CDialog::UpdateData(BOOL saveAndValidate) {
     return TRUE;
 }
 
+bool mouseLoopOwnsKeys() {
+    GUITHREADINFO state{};
+    state.cbSize = sizeof state;
+    if (!GetGUIThreadInfo(GetCurrentThreadId(), &state))
+        return false;
+    constexpr DWORD Loops = GUI_INMOVESIZE | GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE;
+    return (state.flags & Loops) != 0 || state.hwndCapture != nullptr;
+}
+
 BOOL CDialog::PreTranslateMessage(MSG* message) {
     // Keys for the dialog or one of its controls get the dialog keys: Tab, arrows, Enter, Escape, mnemonics.
-    if (message->message < WM_KEYFIRST || message->message > WM_KEYLAST || !m_hWnd)
+    if (message->message < WM_KEYFIRST || message->message > WM_KEYLAST || !m_hWnd || mouseLoopOwnsKeys())
         return FALSE;
     if (message->hwnd != m_hWnd && !::IsChild(m_hWnd, message->hwnd))
         return FALSE;

@@ -6,6 +6,12 @@
 
 class CDialog;
 
+/// Whether a loop that follows the mouse owns the keys of this thread now: the system's move or size loop, a menu,
+/// or a window that holds the capture while it drags. Such a loop ends or cancels itself with Enter and Escape;
+/// offered to a dialog, they would become its OK or Cancel and could destroy the window under the loop, which then
+/// waits for ever for a release that never comes. Dialogs take no keys while it is so.
+VY_PLATFORM_API bool mouseLoopOwnsKeys();
+
 /// Carries a transfer between a dialog's controls and its members, in one direction.
 class VY_PLATFORM_API CDataExchange {
 public:

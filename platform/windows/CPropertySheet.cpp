@@ -320,7 +320,7 @@ BOOL CPropertySheet::OnInitDialog() {
 }
 
 BOOL CPropertySheet::PreTranslateMessage(MSG* message) {
-    if (message->message < WM_KEYFIRST || message->message > WM_KEYLAST || !m_hWnd)
+    if (message->message < WM_KEYFIRST || message->message > WM_KEYLAST || !m_hWnd || mouseLoopOwnsKeys())
         return FALSE;
     if (message->hwnd != m_hWnd && !::IsChild(m_hWnd, message->hwnd))
         return FALSE;

@@ -1,5 +1,7 @@
 #include "dialogs/DialogKeyboard.h"
 
+#include "platform/windows/CDialog.h"
+
 namespace DialogKeyboard {
 
 namespace {
@@ -28,7 +30,7 @@ LRESULT CALLBACK onMessage(int code, WPARAM wParam, LPARAM lParam) {
         if (const HWND dragging = dragCancelledBy(message)) {
             // Offered to the dialog, Escape would become its Cancel and never reach the window that drags.
             message.hwnd = dragging;
-        } else if (dialog && IsWindow(dialog) && IsDialogMessage(dialog, &message)) {
+        } else if (dialog && IsWindow(dialog) && !mouseLoopOwnsKeys() && IsDialogMessage(dialog, &message)) {
             // Taken by the dialog: the host's own processing sees nothing.
             message.message = WM_NULL;
             message.wParam = 0;

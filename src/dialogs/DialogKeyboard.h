@@ -24,8 +24,9 @@ void activate(HWND window, HHOOK hook);
 void deactivate(HWND window);
 
 /// A drag with the mouse captured. While it lasts and its window holds the capture, the hook hands Escape to that
-/// window instead of offering it to the active dialog, so that the window can cancel the drag; every other key goes
-/// as before. The latest drag is the one that counts.
+/// window, so that the window can cancel the drag. While any window holds the capture, or the system's move, size or
+/// menu loop runs, the hook offers no key to the active dialog: those keys go to the focus or to the loop as they
+/// would without the hook. The latest drag is the one that counts.
 class VY_API DragEscape {
 public:
     explicit DragEscape(HWND window);

@@ -258,7 +258,14 @@ void CTreeMenuTransfer::OnEndLabelEdit(NMHDR* header, LRESULT* result) {
     // Escape ends the edit without a text: nothing is renamed then.
     if (!info->item.pszText || !selection(selected) || selected.root || (!selected.node && !selected.leaf))
         return;
-    const CString typed = info->item.pszText;
+    // The notification's text is cut at the tree view's own limit; the edit field still holds all that was typed.
+    CTreeCtrl* control = m_tree.getControl();
+    const HWND edit = control ? reinterpret_cast<HWND>(control->SendMessage(TVM_GETEDITCONTROL)) : nullptr;
+    CString typed = info->item.pszText;
+    if (edit) {
+        const int length = ::GetWindowTextLengthW(edit);
+        typed.ReleaseBuffer(::GetWindowTextW(edit, typed.GetBuffer(length), length + 1));
+    }
     const CString oldName = selected.node ? selected.node->getName() : selected.leaf->getName();
     CString trimmed = typed;
     trimmed.Trim();

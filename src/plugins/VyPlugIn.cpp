@@ -2,6 +2,7 @@
 
 #include "host/services/Vy_Global.h"
 #include "platform/files/Paths.h"
+#include "plugins/PlugInCalls.h"
 
 #include <utility>
 
@@ -40,6 +41,23 @@ Function activeEntry(VyPlugIn* plugIn, const char* name) {
     if (!plugIn || !plugIn->isActive())
         return nullptr;
     return entry<Function>(plugIn->getModule(), name);
+}
+
+/// Calls an entry point of an active plug-in that answers nothing. False when the export is missing or threw.
+bool callActive(VyPlugIn* plugIn, const char* name) {
+    const auto function = activeEntry<PlainExport>(plugIn, name);
+    return function && PlugInCalls::contained(plugIn->getFilePath(), name, function);
+}
+
+/// What an entry point of an active plug-in answers; `fallback` when it is missing or threw.
+template <class Function, class Result, class... Arguments>
+Result answerOf(VyPlugIn* plugIn, const char* name, Result fallback, Arguments... arguments) {
+    const auto function = activeEntry<Function>(plugIn, name);
+    Result result = fallback;
+    // A call that throws has assigned nothing.
+    if (function)
+        PlugInCalls::contained(plugIn->getFilePath(), name, [&] { result = function(arguments...); });
+    return result;
 }
 
 } // namespace
@@ -94,8 +112,12 @@ bool VyPlugIn::load() {
     m_module = LoadLibraryW(m_filePath);
     if (!m_module)
         return false;
-    if (const auto create = entry<PlainExport>(m_module, "Create"))
-        create();
+    // A plug-in that could not be created is as it was before: not loaded.
+    const auto create = entry<PlainExport>(m_module, "Create");
+    if (create && !PlugInCalls::contained(m_filePath, "Create", create)) {
+        FreeLibrary(std::exchange(m_module, nullptr));
+        return false;
+    }
     m_active = true;
     return true;
 }
@@ -103,8 +125,9 @@ bool VyPlugIn::load() {
 void VyPlugIn::unload() {
     if (!m_module)
         return;
+    // Freed even when its Delete throws: nothing of the plug-in can be trusted after that.
     if (const auto destroy = entry<PlainExport>(m_module, "Delete"))
-        destroy();
+        PlugInCalls::contained(m_filePath, "Delete", destroy);
     FreeLibrary(m_module);
     m_module = nullptr;
     m_active = false;
@@ -162,21 +185,31 @@ bool VyPlugInManager::checkAndInsertDLL(const CString& path) {
     if (!module)
         return false;
     std::unique_ptr<VyPlugIn> plugIn;
-    if (identification(module, "GetVYProductId").CompareNoCase(ProductId) == 0 &&
-        identification(module, "GetVYModuleId").CompareNoCase(m_moduleId) == 0) {
-        CString classId = identification(module, "GetVYClassId");
-        CString classDescription = identification(module, "GetVYClassDescription");
-        CString productRevision = identification(module, "GetVYProductRevision");
-        CString plugInRevision = identification(module, "GetVYPlugInRevision");
-        CString name = identification(module, "GetVYPlugInName");
-        CString description = identification(module, "GetVYPlugInDescription");
-        CString owner = identification(module, "GetVYPlugInOwner");
+    const char* asked = "GetVYProductId";
+    // A library that throws while it identifies itself is ignored like one that does not identify itself.
+    const auto read = [&](const char* name) {
+        asked = name;
+        return identification(module, name);
+    };
+    const bool identified = PlugInCalls::contained(path, asked, [&] {
+        if (read("GetVYProductId").CompareNoCase(ProductId) != 0 ||
+            read("GetVYModuleId").CompareNoCase(m_moduleId) != 0)
+            return;
+        CString classId = read("GetVYClassId");
+        CString classDescription = read("GetVYClassDescription");
+        CString productRevision = read("GetVYProductRevision");
+        CString plugInRevision = read("GetVYPlugInRevision");
+        CString name = read("GetVYPlugInName");
+        CString description = read("GetVYPlugInDescription");
+        CString owner = read("GetVYPlugInOwner");
         if (!classId.IsEmpty() && !name.IsEmpty())
             plugIn = std::make_unique<VyPlugIn>(path, classId, classDescription, name, description, productRevision,
                                                 plugInRevision, owner);
-    }
+    });
     // Identification never leaves the library loaded; the texts are copies by now.
     FreeLibrary(module);
+    if (!identified)
+        return false;
     if (!plugIn || catchPlugIn(plugIn.get()) || m_plugIns.hasEqualElement(plugIn.get()))
         return false;
     m_plugIns.append(std::move(plugIn));
@@ -209,10 +242,18 @@ bool VyPlugInManager::hasEnabledPlugIns() const {
 }
 
 bool VyPlugInManager::loadPlugIn(VyPlugIn* plugIn) {
-    if (!plugIn || !plugIn->load())
+    if (!plugIn)
         return false;
-    if (const auto setPath = entry<PathExport>(plugIn->getModule(), "SetVYPlugInFilePath"))
-        setPath(plugIn->getFilePath());
+    const bool wasActive = plugIn->isActive();
+    if (!plugIn->load())
+        return false;
+    const auto setPath = entry<PathExport>(plugIn->getModule(), "SetVYPlugInFilePath");
+    if (setPath && !PlugInCalls::contained(plugIn->getFilePath(), "SetVYPlugInFilePath",
+                                           [&] { setPath(plugIn->getFilePath()); })) {
+        if (!wasActive)
+            plugIn->unload();
+        return false;
+    }
     return true;
 }
 
@@ -229,42 +270,34 @@ void VyPlugInManager::unloadAllPlugIns() {
 }
 
 bool VyPlugInManager::openPlugIn(VyPlugIn* plugIn) {
-    const auto open = activeEntry<PlainExport>(plugIn, "Open");
-    if (open)
-        open();
-    return open != nullptr;
+    return callActive(plugIn, "Open");
 }
 
 void VyPlugInManager::closePlugIn(VyPlugIn* plugIn) {
-    if (const auto close = activeEntry<PlainExport>(plugIn, "Close"))
-        close();
+    callActive(plugIn, "Close");
 }
 
 bool VyPlugInManager::aboutPlugIn(VyPlugIn* plugIn) {
-    const auto info = activeEntry<PlainExport>(plugIn, "Info");
-    if (info)
-        info();
-    return info != nullptr;
+    return callActive(plugIn, "Info");
 }
 
 void VyPlugInManager::updatePlugIn(VyPlugIn* plugIn) {
-    if (const auto update = activeEntry<PlainExport>(plugIn, "Update"))
-        update();
+    callActive(plugIn, "Update");
 }
 
 int64_t VyPlugInManager::statePlugIn(VyPlugIn* plugIn) {
-    const auto state = activeEntry<StateExport>(plugIn, "State");
-    return state ? state() : 0;
+    return answerOf<StateExport>(plugIn, "State", int64_t{0});
 }
 
 void VyPlugInManager::setPlugIn(VyPlugIn* plugIn, int64_t value) {
-    if (const auto set = activeEntry<SetExport>(plugIn, "Set"))
-        set(static_cast<int>(static_cast<uint32_t>(value & 0xFFFFFFFF)));
+    const auto set = activeEntry<SetExport>(plugIn, "Set");
+    if (set)
+        PlugInCalls::contained(plugIn->getFilePath(), "Set",
+                               [&] { set(static_cast<int>(static_cast<uint32_t>(value & 0xFFFFFFFF))); });
 }
 
 int VyPlugInManager::executePlugIn(VyPlugIn* plugIn, CString command, int kind, void* data) {
-    const auto execute = activeEntry<ExecuteExport>(plugIn, "Execute");
-    return execute ? execute(command, kind, data) : 0;
+    return answerOf<ExecuteExport>(plugIn, "Execute", 0, command.GetString(), kind, data);
 }
 
 int VyPlugInManager::executePlugIn(VyPlugIn* plugIn, CString command, const wchar_t* text) {
@@ -289,8 +322,7 @@ int VyPlugInManager::executePlugIn(VyPlugIn* plugIn, CString command, RizuriDA::
 }
 
 bool VyPlugInManager::linkPlugIn(VyPlugIn* p, VyPlugIn* q) {
-    const auto getInterface = activeEntry<InterfaceExport>(q, "Interface");
-    void* linked = getInterface ? getInterface() : nullptr;
+    void* linked = answerOf<InterfaceExport>(q, "Interface", static_cast<void*>(nullptr));
     return linked && linkPlugIn(p, linked);
 }
 
@@ -300,10 +332,7 @@ bool VyPlugInManager::linkPlugIn(VyPlugIn* p, VyPlugInInterface* linked) {
 
 bool VyPlugInManager::linkPlugIn(VyPlugIn* p, void* linked) {
     const auto link = linked ? activeEntry<LinkExport>(p, "Link") : nullptr;
-    if (!link)
-        return false;
-    link(linked);
-    return true;
+    return link && PlugInCalls::contained(p->getFilePath(), "Link", [&] { link(linked); });
 }
 
 bool VyPlugInManager::catchPlugIn(VyPlugIn*) {

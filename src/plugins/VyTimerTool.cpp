@@ -1,5 +1,7 @@
 #include "plugins/VyTimerTool.h"
 
+#include "plugins/PlugInCalls.h"
+
 VyTimerTool::VyTimerTool(UINT dialogId) : CXDialog(static_cast<int>(dialogId), CString()) {}
 
 VyTimerTool::VyTimerTool(VyPlugInInterface* plugIn, UINT dialogId)
@@ -21,8 +23,10 @@ void VyTimerTool::stopTimer(int id) {
 }
 
 void VyTimerTool::OnTimer(UINT_PTR id) {
+    // The interface is the plug-in's own code: a throw from it ends here, named by the library that holds it.
     if (m_plugIn)
-        m_plugIn->timerEvent(id);
+        PlugInCalls::contained(PlugInCalls::libraryHolding(*reinterpret_cast<void* const*>(m_plugIn)), "timerEvent",
+                               [&] { m_plugIn->timerEvent(id); });
 }
 
 BEGIN_MESSAGE_MAP(VyTimerTool, CXDialog)

@@ -220,6 +220,20 @@ TEST_F(Page, EscapeCancelsADragAlthoughTheBarTakesTheKeysOfTheHostsLoop) {
     EXPECT_EQ(dropCalls(), Calls{"dropped 1"}) << "and a new drag goes as ever";
 }
 
+TEST_F(Page, EnterDuringADragLeavesTheBarShownAndTheDragGoingOn) {
+    const ParkedCursor parked;
+    page.enableMainSelection(true);
+    page.addTreeDropTarget(1, nullptr, IDC_PARTS_SUB);
+    ASSERT_TRUE(browser.bar->IsWindowVisible());
+    ASSERT_TRUE(page.IsWindowVisible());
+    dragOntoColumns();
+    pressKey(VK_RETURN);
+    EXPECT_TRUE(browser.bar->IsWindowVisible() && page.IsWindowVisible()) << "Enter is no OK of the bar while it drags";
+    EXPECT_TRUE(page.isDragging());
+    releaseButton();
+    EXPECT_EQ(dropCalls(), Calls{"dropped 1"});
+}
+
 TEST_F(Page, EachTreeHasItsPopUpAndAMenuWithoutOneShowsNothing) {
     CPoint point(60, 60);
     page.ClientToScreen(&point);

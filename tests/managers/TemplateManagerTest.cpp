@@ -3,6 +3,8 @@
 
 #include "host/services/Help.h"
 #include "tests/managers/ManagerFixture.h"
+#include "tests/support/Input.h"
+#include "tests/support/Processes.h"
 
 namespace {
 
@@ -127,6 +129,53 @@ TEST_F(TemplateManager, RenamingTakesOnlyAFinishedNewName) {
     manager.select(L"");
     manager.key(VK_F2);
     EXPECT_FALSE(manager.labelEdit()) << "the root keeps its text";
+}
+
+namespace {
+
+/// The roof pool and its manager in a program of their own.
+class LongRename : public TemplateManager {
+public:
+    void TestBody() override {}
+};
+
+/// F2 on Roofs/Flat, a name of 3,000 characters typed and Enter, all as keys of the keyboard.
+const ChildRoutine renameWithTypedLongName(L"renameWithTypedLongName", [](const CString&) {
+    LongRename fixture;
+    fixture.SetUp();
+    CString name = L"Flat";
+    while (name.GetLength() < 3000)
+        name += L"0123456789";
+    name = name.Left(3000);
+    {
+        OpenManager manager(*fixture.transfer);
+        manager.select(L"Roofs/Flat");
+        ::SetForegroundWindow(manager.dialog.m_hWnd);
+        ::SetFocus(manager.tree());
+        pressKey(VK_F2);
+        EXPECT_TRUE(manager.labelEdit()) << "F2 opens the label for editing";
+        pressKey(VK_END);
+        for (int start = 4; start < name.GetLength(); start += 100)
+            typeText(name.Mid(start, 100));
+        pressKey(VK_RETURN);
+        pumpFor(50);
+        EXPECT_FALSE(manager.labelEdit());
+        EXPECT_TRUE(manager.item(L"Roofs/" + name)) << "the tree shows the renamed template";
+    }
+    const CString onDisk = fixture.poolOnDisk();
+    EXPECT_EQ(onDisk.GetLength(), CString(L"Roofs[,Steep],Sheds[Lean]").GetLength() + 3000);
+    EXPECT_EQ(onDisk, L"Roofs[" + name + L",Steep],Sheds[Lean]");
+    return 0;
+});
+
+} // namespace
+
+TEST_F(TemplateManager, ARenameTypedOnTheKeyboardKeepsAllOfALongName) {
+    // Thousands of keys go through the tree's edit field; a program that stops answering fails apart.
+    ChildProcess child(renameWithTypedLongName, L"");
+    const std::optional<int> status = child.waitAtMost(90000);
+    ASSERT_TRUE(status) << "the program hangs";
+    EXPECT_EQ(*status, 0) << child.output();
 }
 
 TEST_F(TemplateManager, SavingNumbersOnAFolderAndOverwritesATemplate) {

@@ -349,3 +349,104 @@ TEST(PlugInData, ListsAppendResetAndHandOut) {
     EXPECT_EQ(got.GetCount(), 2);
     EXPECT_EQ(data.getFirstString(), CString(L"a"));
 }
+
+TEST_F(PlugInHost, APlugInThatThrowsIsLeftAsItWasAndTheScanGoesOn) {
+    place(L"thrower", L"a-throws.dll");
+    place(L"alpha", L"z-good.dll");
+    const CString thrower = joinPath(folder, L"a-throws.dll");
+    const auto throwFrom = [](const wchar_t* entryPoint) { SetEnvironmentVariableW(L"VY_PLUGIN_THROW", entryPoint); };
+    const auto reported = [&](const CString& entryPoint) {
+        const CString expected =
+            L"The plug-in " + thrower + L" failed in " + entryPoint + L" and was left as it was before.";
+        const bool found = !sandbox.messageLines.empty() && sandbox.messageLines.back() == expected;
+        sandbox.messageLines.clear();
+        return found;
+    };
+
+    VyPlugInManager manager(const_cast<wchar_t*>(L"Members"));
+    for (const wchar_t* entryPoint : {L"GetVYProductId", L"GetVYClassId", L"GetVYPlugInOwner"}) {
+        throwFrom(entryPoint);
+        EXPECT_NO_THROW(manager.scanPlugIns(false)) << entryPoint;
+        EXPECT_EQ(names(manager), std::vector<CString>{L"Alpha"}) << "the good one after it is listed";
+        EXPECT_EQ(lines(),
+                  (Lines{"Thrower attach", "Thrower throws", "Thrower detach", "Alpha attach", "Alpha detach"}))
+            << "identification freed the library that threw";
+        EXPECT_EQ(GetModuleHandleW(thrower), nullptr);
+        EXPECT_TRUE(reported(entryPoint)) << entryPoint;
+    }
+
+    throwFrom(nullptr);
+    manager.scanPlugIns(false);
+    VyPlugIn* plugIn = manager.getPlugIn(L"Thrower", L"VyThrowingTool");
+    VyPlugIn* alpha = manager.getPlugIn(L"Alpha", L"VyAlphaTool");
+    ASSERT_TRUE(plugIn && alpha);
+    plugIn->setEnable(true);
+    alpha->setEnable(true);
+    ASSERT_TRUE(manager.loadPlugIn(alpha));
+    lines();
+
+    // A plug-in that cannot be created or given its path is not loaded.
+    throwFrom(L"Create");
+    EXPECT_FALSE(manager.loadPlugIn(plugIn));
+    EXPECT_FALSE(plugIn->isActive() || plugIn->getModule() || GetModuleHandleW(thrower));
+    EXPECT_EQ(lines(), (Lines{"Thrower attach", "Thrower throws", "Thrower detach"}));
+    EXPECT_TRUE(reported(L"Create"));
+    throwFrom(L"SetVYPlugInFilePath");
+    EXPECT_FALSE(manager.loadPlugIn(plugIn));
+    EXPECT_FALSE(plugIn->isActive() || plugIn->getModule() || GetModuleHandleW(thrower));
+    EXPECT_EQ(lines(),
+              (Lines{"Thrower attach", "Thrower Create", "Thrower throws", "Thrower Delete", "Thrower detach"}));
+    EXPECT_TRUE(reported(L"SetVYPlugInFilePath"));
+
+    throwFrom(nullptr);
+    ASSERT_TRUE(manager.loadPlugIn(plugIn));
+    lines();
+    // Each call that throws answers as a missing export would, and the plug-in stays loaded.
+    const struct {
+        const wchar_t* entryPoint;
+        std::function<int64_t()> call;
+    } calls[] = {
+        {L"Execute", [&] { return manager.executePlugIn(plugIn, L"count", CString(L"four")); }},
+        {L"Open", [&] { return int64_t{manager.openPlugIn(plugIn)}; }},
+        {L"Info", [&] { return int64_t{manager.aboutPlugIn(plugIn)}; }},
+        {L"State", [&] { return manager.statePlugIn(plugIn); }},
+        {L"Interface", [&] { return int64_t{manager.linkPlugIn(alpha, plugIn)}; }},
+        {L"Link", [&] { return int64_t{manager.linkPlugIn(plugIn, alpha)}; }},
+        {L"Close", [&] { return manager.closePlugIn(plugIn), int64_t{0}; }},
+        {L"Update", [&] { return manager.updatePlugIn(plugIn), int64_t{0}; }},
+        {L"Set", [&] { return manager.setPlugIn(plugIn, 5), int64_t{0}; }},
+    };
+    for (const auto& call : calls) {
+        throwFrom(call.entryPoint);
+        int64_t answer = -1;
+        EXPECT_NO_THROW(answer = call.call()) << call.entryPoint;
+        EXPECT_EQ(answer, 0) << call.entryPoint;
+        EXPECT_TRUE(plugIn->isActive() && plugIn->getModule()) << call.entryPoint;
+        EXPECT_EQ(lines(), Lines{"Thrower throws"}) << call.entryPoint;
+        EXPECT_TRUE(reported(call.entryPoint)) << call.entryPoint;
+    }
+
+    // A timer event that throws stays inside the timer tool's window.
+    throwFrom(L"timerEvent");
+    auto* ownInterface =
+        reinterpret_cast<VyPlugInInterface* (*)()>(reinterpret_cast<void*>(plugIn->getFcPointer("Interface")));
+    ASSERT_TRUE(ownInterface);
+    {
+        VyTimerTool timer(ownInterface(), IDD_TIMER);
+        ASSERT_TRUE(timer.Create(nullptr, false));
+        timer.startTimer(10, 3);
+        pumpUntil([&] { return fileExists(log); });
+        timer.stopTimer(3);
+    }
+    EXPECT_EQ(lines().front(), "Thrower throws");
+    EXPECT_TRUE(reported(L"timerEvent"));
+
+    // Its library is freed even when Delete throws.
+    throwFrom(L"Delete");
+    EXPECT_NO_THROW(manager.unloadAllPlugIns());
+    EXPECT_FALSE(plugIn->isActive() || plugIn->getModule() || GetModuleHandleW(thrower));
+    EXPECT_EQ(lines(), (Lines{"Thrower Close", "Thrower throws", "Thrower detach", "Alpha Close", "Alpha Delete",
+                              "Alpha detach"}));
+    EXPECT_TRUE(reported(L"Delete"));
+    throwFrom(nullptr);
+}

@@ -1,10 +1,12 @@
 # The plug-ins that the tests scan and load: one source, built as several libraries that identify themselves
-# differently. They lie in a folder of their own, from which each test copies the ones it needs.
+# differently. They lie in a folder of their own, from which each test copies the ones it needs. The thrower throws from
+# whichever entry point a test names.
 set(plugin_fixtures
     "alpha\;Vantrell\;Members\;VyAlphaTool\;Alpha"
     "beta\;VANTRELL\;members\;VyBetaTool\;Beta"
     "foreign\;Vantrell\;Drawings\;VyForeignTool\;Foreign"
-    "nameless\;Vantrell\;Members\;VyNamelessTool\;")
+    "nameless\;Vantrell\;Members\;VyNamelessTool\;"
+    "thrower\;Vantrell\;Members\;VyThrowingTool\;Thrower")
 foreach(fixture ${plugin_fixtures})
     list(GET fixture 0 file)
     list(GET fixture 1 product)
@@ -19,3 +21,4 @@ foreach(fixture ${plugin_fixtures})
                           RUNTIME_OUTPUT_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/plugins)
     add_dependencies(plugins_tests plugin_${file})
 endforeach()
+target_compile_definitions(plugin_thrower PRIVATE FIXTURE_THROWS)

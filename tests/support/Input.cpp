@@ -98,7 +98,7 @@ INPUT absoluteMove(HWND window, CPoint client) {
 
 } // namespace
 
-void dragOnScreen(CPoint from, CPoint to) {
+void dragOnScreen(CPoint from, CPoint to, WORD keyBeforeRelease) {
     SetCursorPos(from.x, from.y);
     pumpFor(0);
     INPUT press = absoluteInput(from, MOUSEEVENTF_LEFTDOWN);
@@ -119,6 +119,14 @@ void dragOnScreen(CPoint from, CPoint to) {
         for (int step = 1; step <= Steps; ++step)
             inputs.push_back(
                 absoluteInput(from + CSize((to.x - from.x) * step / Steps, (to.y - from.y) * step / Steps), 0));
+        if (keyBeforeRelease) {
+            INPUT key{};
+            key.type = INPUT_KEYBOARD;
+            key.ki.wVk = keyBeforeRelease;
+            inputs.push_back(key);
+            key.ki.dwFlags = KEYEVENTF_KEYUP;
+            inputs.push_back(key);
+        }
         inputs.push_back(absoluteInput(to, MOUSEEVENTF_LEFTUP));
         SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     });

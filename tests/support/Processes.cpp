@@ -119,6 +119,14 @@ int ChildProcess::wait() {
     return static_cast<int>(status);
 }
 
+std::optional<int> ChildProcess::waitAtMost(DWORD milliseconds) {
+    if (m_process && WaitForSingleObject(m_process, milliseconds) != WAIT_OBJECT_0) {
+        kill();
+        return std::nullopt;
+    }
+    return wait();
+}
+
 void ChildProcess::kill() {
     if (!m_process)
         return;

@@ -29,6 +29,8 @@ public:
 
     /// Answers the exit status.
     int wait();
+    /// The exit status, or nothing when the process still runs after that long: it is killed then.
+    std::optional<int> waitAtMost(DWORD milliseconds);
     void kill();
     /// What it has printed.
     std::string output() const;

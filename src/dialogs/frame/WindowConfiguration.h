@@ -14,5 +14,6 @@ VY_API bool loadWindowConfiguration(VyFrameExtensionTemplate& record, const CStr
 /// be written.
 VY_API bool saveWindowConfiguration(VyFrameExtensionTemplate& record, const CString& templateName);
 /// Where a window now at `current` goes: the stored rectangle when the record restores sizes and holds one, else the
-/// stored corner with the current width and height.
+/// stored corner with the current width and height. Where none of its caption would lie on a monitor's work area, the
+/// window keeps that size and goes as little as it takes into the work area of the nearest monitor.
 VY_API CRect restoredPlacement(const VyFrameExtensionTemplate& record, const CRect& current);

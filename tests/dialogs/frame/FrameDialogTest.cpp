@@ -10,10 +10,12 @@
 #include "tests/support/Files.h"
 #include "tests/support/HostTest.h"
 #include "tests/support/Input.h"
+#include "tests/support/Processes.h"
 #include "tests/support/Windows.h"
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace RizuriDA;
@@ -600,4 +602,101 @@ TEST_F(FrameDialog, ReadsAndWritesEitherTheObjectsOrTheObjectWithItsLink) {
     EXPECT_TRUE(plate.steps.empty());
     plate.shutDownData(true);
     EXPECT_EQ(plate.steps, (Steps{"write more", "write object", "write template"}));
+}
+
+namespace {
+
+/// A frame dragged by its caption with the key (Enter or Escape) pressed before the button is released, as the
+/// system's own dialogs take it: Enter ends the move where the window is, Escape puts it back. Or a pop-up menu of
+/// the frame, which Escape closes. Afterwards the frame still takes its keys: Enter closes it.
+const ChildRoutine keyDuringCaptionDrag(L"keyDuringCaptionDrag", [](const CString& key) {
+    const Sandbox sandbox;
+    const ParkedCursor parked;
+    int deletions = 0;
+    auto* frame = new PlateFrame(&deletions);
+    frame->templateName = L"Dragged";
+    EXPECT_TRUE(frame->Create(nullptr, false));
+    frame->ShowWindow(SW_SHOW);
+    frame->SetForegroundWindow();
+    frame->SetFocus();
+    pumpFor(50);
+    const CRect placed = windowRectOf(*frame);
+    const CPoint caption(placed.left + 40,
+                         placed.top + GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2);
+    EXPECT_EQ(frame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)), HTCAPTION);
+    if (key == L"menu") {
+        // Escape in a pop-up menu of the frame closes the menu alone.
+        const DWORD thread = GetCurrentThreadId();
+        std::thread escape([thread] {
+            for (int wait = 0; wait < 200; ++wait) {
+                GUITHREADINFO state{};
+                state.cbSize = sizeof state;
+                if (GetGUIThreadInfo(thread, &state) && (state.flags & GUI_POPUPMENUMODE))
+                    break;
+                Sleep(10);
+            }
+            pressKey(VK_ESCAPE);
+        });
+        const HMENU menu = CreatePopupMenu();
+        AppendMenuW(menu, MF_STRING, 1, L"Item");
+        const UINT chosen = ::TrackPopupMenu(menu, TPM_RETURNCMD, caption.x, caption.y + 40, 0, frame->m_hWnd, nullptr);
+        escape.join();
+        DestroyMenu(menu);
+        EXPECT_EQ(chosen, 0U);
+        EXPECT_EQ(deletions, 0) << "Escape closed the menu, not the frame";
+        if (deletions != 0)
+            return 1;
+    } else {
+        const WORD pressed = static_cast<WORD>(_wtoi(key));
+        dragOnScreen(caption, caption + CSize(100, 0), pressed);
+        EXPECT_EQ(deletions, 0) << "the key ended the drag, not the frame";
+        if (deletions != 0)
+            return 1;
+        EXPECT_EQ(windowRectOf(*frame), pressed == VK_RETURN ? placed + CPoint(100, 0) : placed);
+    }
+    EXPECT_EQ(GetCapture(), nullptr);
+    pressKey(VK_RETURN);
+    EXPECT_EQ(deletions, 1) << "Enter is the frame's OK again once the drag is over";
+    return 0;
+});
+
+} // namespace
+
+TEST_F(FrameDialog, EnterOrEscapeDuringACaptionDragOrAMenuEndsOnlyThat) {
+    for (const CString& key :
+         {CString::formatted(L"%d", VK_RETURN), CString::formatted(L"%d", VK_ESCAPE), CString(L"menu")}) {
+        // A frame destroyed inside the system's move loop leaves the loop waiting for ever: that runs apart.
+        ChildProcess child(keyDuringCaptionDrag, key);
+        const std::optional<int> status = child.waitAtMost(30000);
+        EXPECT_TRUE(status) << "the program hangs after " << key;
+        EXPECT_EQ(status.value_or(0), 0) << key << ":\n" << child.output();
+    }
+}
+
+TEST_F(FrameDialog, AFrameClosedWhereNoMonitorShowsItReopensOnTheScreen) {
+    CRect work;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    const struct {
+        CPoint closedAt;
+        bool seen;
+    } places[] = {{{-3000, -2500}, false}, {{work.right + 2000, 200}, false}, {{work.right - 30, 200}, true}};
+    for (const auto& place : places) {
+        VyFrameExtensionTemplate closed;
+        closed.left = place.closedAt.x;
+        closed.top = place.closedAt.y;
+        ASSERT_TRUE(saveWindowConfiguration(closed, L"Wandering"));
+        int deletions = 0;
+        auto* frame = new PlateFrame(&deletions);
+        frame->templateName = L"Wandering";
+        ASSERT_TRUE(frame->Create(nullptr, false));
+        const CRect opened = windowRectOf(*frame);
+        if (place.seen) {
+            EXPECT_EQ(opened.TopLeft(), place.closedAt) << "a place that shows in part is kept";
+        } else {
+            CRect common;
+            EXPECT_TRUE(common.IntersectRect(opened, work) && common == opened) << opened.left << "," << opened.top;
+        }
+        click(*frame, FrameCancelButton);
+        EXPECT_EQ(deletions, 1);
+    }
 }

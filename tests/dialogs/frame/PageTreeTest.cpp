@@ -362,12 +362,19 @@ TEST_F(PageTree, ADragWithTheMouseLeavesNoDropHighlightAfterADropACancelOrALostC
     releaseButton();
 
     dragOntoGeneral();
+    pressKey(VK_RETURN);
+    EXPECT_TRUE(::IsWindowVisible(frame.m_hWnd)) << "Enter is no OK of the dialog while it drags";
+    EXPECT_EQ(::GetCapture(), frame.m_hWnd) << "the drag goes on";
+    releaseButton();
+    EXPECT_EQ(frame.dropped, 2);
+
+    dragOntoGeneral();
     tree.SetCapture();
     EXPECT_EQ(frame.cancelled, 2);
     EXPECT_EQ(highlighted(), L"") << "after the capture went to another window";
     ::ReleaseCapture();
     releaseButton();
-    EXPECT_EQ(frame.dropped, 1);
+    EXPECT_EQ(frame.dropped, 2);
     EXPECT_EQ(frame.cancelled, 2);
 }
 

@@ -217,3 +217,38 @@ TEST_F(WindowConfiguration, RestoresTheSizeOnlyWhenAskedAndKnown) {
         EXPECT_EQ(restoredPlacement(record, current), c.expected) << c.restoreSize << " " << c.stored.bottom;
     }
 }
+
+TEST_F(WindowConfiguration, APlaceWhereNoMonitorShowsTheCaptionComesOntoTheNearestMonitor) {
+    ASSERT_EQ(GetSystemMetrics(SM_CMONITORS), 1) << "the cases are worked out for the one monitor of the display";
+    CRect work;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    const int caption = GetSystemMetrics(SM_CYSIZEFRAME) + GetSystemMetrics(SM_CYCAPTION);
+    const CSize size(400, 300);
+    const struct {
+        CPoint stored;
+        CPoint expected;
+        const char* why;
+    } cases[] = {
+        {{-3000, -2500}, work.TopLeft(), "far above and to the left"},
+        {{work.right + 2000, 200}, {work.right - size.cx, 200}, "to the right, where a second monitor was"},
+        {{300, work.bottom + 10}, {300, work.bottom - size.cy}, "below"},
+        {{300, work.top - caption}, {300, work.top}, "the body shows, the caption is just above"},
+        {{300, work.top - caption + 2}, {300, work.top - caption + 2}, "two pixels of the caption show"},
+        {{work.right - 10, work.bottom - 5}, {work.right - 10, work.bottom - 5}, "a corner of the caption shows"},
+        {{-size.cx + 10, 100}, {-size.cx + 10, 100}, "the caption's right end shows"},
+        {{-size.cx, 100}, {work.left, 100}, "the caption ends where the work area begins"},
+    };
+    for (const auto& c : cases) {
+        // The stored size, or the current one that is the same: the caption is judged on the place it gives.
+        for (const bool restoreSize : {false, true}) {
+            VyFrameExtensionTemplate record;
+            record.restoreSize = restoreSize;
+            record.left = c.stored.x;
+            record.top = c.stored.y;
+            record.right = c.stored.x + size.cx;
+            record.bottom = c.stored.y + size.cy;
+            EXPECT_EQ(restoredPlacement(record, CRect(CPoint(0, 0), size)), CRect(c.expected, size))
+                << c.why << (restoreSize ? ", sized" : "");
+        }
+    }
+}
