@@ -130,4 +130,76 @@ const Benchmark exchangeLookup("exchange.lookup", 3, [](Sandbox&) {
     return measured;
 });
 
+constexpr int LargeMap = 100'000;
+constexpr int MapNodes = 40;
+
+CString sectionName(int index) {
+    return CString::formatted(L"HE%d x%d", index, index % 97);
+}
+
+CString sectionNode(int index) {
+    return CString::formatted(L"Catalogue %d", index % MapNodes);
+}
+
+/// A map of `entries` sections spread over 40 catalogues, each with a file and two partner names.
+void fillSections(VyExchangeMap& map, int entries) {
+    for (int index = 0; index < entries; ++index) {
+        VyExchangeMapEntry* entry =
+            map.addNewEntry(sectionNode(index), sectionName(index), sectionName(index) + L" in", L"Standard Section",
+                            CString::formatted(L"Out %d", index), CString::formatted(L"In %d", index));
+        require(entry != nullptr, "an entry was added");
+        entry->setFile(CString::formatted(L"file%d", index % MapNodes));
+    }
+}
+
+const Benchmark exchangeLookupGrowth("exchange.lookup.growth", 2, [](Sandbox&) {
+    constexpr int Lookups = 1'000;
+    VyExchangeMap large, small;
+    fillSections(large, LargeMap);
+    fillSections(small, LargeMap / 10);
+    large.rebuild();
+    small.rebuild();
+    return growth(LargeMap, [&](Stopwatch& stopwatch, int entries) {
+        VyExchangeMap& map = entries == LargeMap ? large : small;
+        const auto looked = [&](int lookup) { return (lookup * 7919) % entries; };
+        int hits = 0;
+        stopwatch.time("mapToOutput", [&] {
+            bool cancel = false;
+            CString partner, file;
+            for (int lookup = 0; lookup < Lookups; ++lookup) {
+                const int index = looked(lookup);
+                hits += map.mapToOutput(ExchangeSection, sectionName(index), partner, file, cancel, false) &&
+                        partner == CString::formatted(L"Out %d", index) &&
+                        file == CString::formatted(L"file%d", index % MapNodes);
+            }
+        });
+        stopwatch.time("mapFromInput", [&] {
+            bool cancel = false;
+            CString internal, file;
+            for (int lookup = 0; lookup < Lookups; ++lookup) {
+                const int index = looked(lookup);
+                hits += map.mapFromInput(ExchangeSection, CString::formatted(L"In %d", index), internal, file, cancel,
+                                         false, false) &&
+                        internal == sectionName(index) && file == CString::formatted(L"file%d", index % MapNodes);
+            }
+        });
+        stopwatch.time("getEntry", [&] {
+            for (int lookup = 0; lookup < Lookups; ++lookup) {
+                const int index = looked(lookup);
+                const VyExchangeMapEntry* entry = map.getEntry(sectionNode(index), sectionName(index));
+                hits += entry && entry->getMetricInternal() == sectionName(index);
+            }
+        });
+        require(hits == 3 * Lookups, "every lookup found its entry");
+    });
+});
+
+const Benchmark exchangeAddGrowth("exchange.add.growth", 12, [](Sandbox&) {
+    return growth(LargeMap, [&](Stopwatch& stopwatch, int entries) {
+        VyExchangeMap map;
+        stopwatch.time([&] { fillSections(map, entries); });
+        require(entryCount(map) == entries, "every entry was added");
+    });
+});
+
 } // namespace

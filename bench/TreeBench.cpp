@@ -4,6 +4,7 @@
 #include "base/VyTextFile.h"
 #include "base/VyXMLFile.h"
 #include "bench/Benchmark.h"
+#include "platform/core/Encoding.h"
 
 #include <cstring>
 
@@ -211,6 +212,75 @@ const Benchmark dbfGrowth("dbf.growth", 20, [](Sandbox& sandbox) {
         require(table.getRecordCount() == static_cast<unsigned>(records), "every record came back");
         require(characters == static_cast<size_t>(records) * Fields * 12, "every value came back");
     });
+});
+
+constexpr int ExportedLeaves = 100'000;
+
+/// A field leaf that exports itself as one record of its name and a text.
+class RecordField : public VyFieldEntry {
+public:
+    using VyFieldEntry::VyFieldEntry;
+
+    bool dBaseSet(VyDbfFile* table) override {
+        return table->addField(DbfCharacter, NameColumn, 12, 0) && table->addField(DbfCharacter, TextColumn, 16, 0);
+    }
+    bool dBaseOut(VyDbfFile* table) override {
+        VyDbfRecord* record = table->addRecord();
+        return record->setValue(DbfCharacter, NameColumn, encodeText(getName()).c_str()) &&
+               record->setValue(DbfCharacter, TextColumn, "some text");
+    }
+
+private:
+    static inline const CString NameColumn = L"NAME";
+    static inline const CString TextColumn = L"TEXT";
+};
+
+/// One node of `leaves` record fields.
+void fillFlatTree(VyDatabase& database, int leaves) {
+    for (int leaf = 0; leaf < leaves; ++leaf)
+        database.insert(new RecordField(CString::formatted(L"F%d", leaf), CString::formatted(L"Text %d", leaf)),
+                        L"Fields");
+}
+
+const Benchmark xmlExport("xml.export", 1, [](Sandbox& sandbox) {
+    VyDatabase database;
+    fillFlatTree(database, ExportedLeaves);
+    const CString path = sandbox.path(L"tree.xml");
+    return compare(
+        [&](Stopwatch& stopwatch) {
+            DeleteFileW(path);
+            stopwatch.time([&] { require(database.xmlOut(path), "the tree was exported"); });
+        },
+        [&](Stopwatch& stopwatch) {
+            if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES)
+                require(database.xmlOut(path), "the tree was exported");
+            std::unique_ptr<VyXMLFile> document;
+            stopwatch.time([&] { document = readDocument(path); });
+            const VyXMLChildEntry* root = VyXMLChildEntry::cast(document->elements().getFirstNode());
+            const VyXMLChildEntry* header = root ? VyXMLChildEntry::cast(root->getFirstNode()) : nullptr;
+            const VyXMLChildEntry* data = header ? VyXMLChildEntry::cast(header->getNextElement()) : nullptr;
+            const VyXMLChildEntry* node = data ? VyXMLChildEntry::cast(data->getFirstNode()) : nullptr;
+            // The node's class, name, version, counts and hidden flag come before its items.
+            require(node && node->getNumNodes() == ExportedLeaves + 6, "every leaf was read back");
+        });
+});
+
+const Benchmark dbfExport("dbf.export", 4, [](Sandbox& sandbox) {
+    VyDatabase database;
+    fillFlatTree(database, ExportedLeaves);
+    const CString path = sandbox.path(L"tree.dbf");
+    return compare(
+        [&](Stopwatch& stopwatch) {
+            DeleteFileW(path);
+            stopwatch.time([&] { require(database.dBaseOut(path), "the tree was exported"); });
+        },
+        [&](Stopwatch& stopwatch) {
+            if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES)
+                require(database.dBaseOut(path), "the tree was exported");
+            VyDbfFile table;
+            stopwatch.time([&] { require(table.read(path), "the table was read"); });
+            require(table.getRecordCount() == static_cast<unsigned>(ExportedLeaves), "every record was read back");
+        });
 });
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "host/drawing/VyCALDbDictionary.h"
 #include "host/drawing/WorkingDrawing.h"
 
-#include <map>
 #include <memory>
+#include <vector>
 
 namespace RizuriDA {
 
@@ -12,7 +12,8 @@ namespace {
 
 /// What a drawing holds of objects.
 struct DrawingObjects {
-    std::map<uint64_t, std::unique_ptr<VyCALDbObject>> objects;
+    /// By handle: the object of handle h at h - 1, since handles are given out one after the other from 1.
+    std::vector<std::unique_ptr<VyCALDbObject>> objects;
     uint64_t lastHandle = 0;
     VyCALDbObjectId namedObjects;
 };
@@ -33,7 +34,7 @@ VyCAL::ErrorStatus VyCALDbDatabase::addObject(ZepModelRef* model, VyCALDbObject*
     object->m_database = model;
     object->m_id = id;
     object->m_writing = true;
-    drawing.objects.emplace(id.handle(), object);
+    drawing.objects.emplace_back(object);
     return VyCAL::eOk;
 }
 
@@ -55,8 +56,8 @@ VyCALDbObject* VyCALDbDatabase::find(ZepModelRef* model, VyCALDbObjectId id) {
     if (!model)
         return nullptr;
     DrawingObjects& drawing = objectsOf(model);
-    const auto found = drawing.objects.find(id.handle());
-    return found == drawing.objects.end() ? nullptr : found->second.get();
+    const uint64_t handle = id.handle();
+    return handle >= 1 && handle <= drawing.objects.size() ? drawing.objects[handle - 1].get() : nullptr;
 }
 
 VyCAL::ErrorStatus VyCALDbDatabase::getNamedObjectsDictionary(ZepModelRef* model, VyCALDbDictionary*& dictionary,

@@ -4,6 +4,7 @@
 #include "platform/core/CString.h"
 
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -36,14 +37,64 @@ class VY_HOST_API VyCALDbDictionary : public VyCALDbObject {
 
     /// The caller deletes it. It walks the entries as they were when it was made.
     VyCALDbDictionaryIterator* newIterator() const;
+    /// The entry at that place among the entries that an iterator would walk; eKeyNotFound outside them.
+    VyCAL::ErrorStatus entryAt(int number, CString& name, VyCALDbObjectId& id) const;
 
 private:
     using Entry = std::pair<CString, VyCALDbObjectId>;
-    const Entry* find(const CString& name) const;
+    /// An entry in the order of adding; one that was taken out keeps its place until the places are made anew.
+    struct Slot {
+        Entry entry;
+        bool removed = false;
+        mutable bool live = false; ///< As the places of the live entries were last made.
+    };
+    /// Letter case does not count, and a name ends at its first zero character, as in the comparison of names.
+    struct NameHash {
+        size_t operator()(const CString& name) const noexcept;
+    };
+    struct NameEqual {
+        bool operator()(const CString& a, const CString& b) const noexcept { return a.CompareNoCase(b) == 0; }
+    };
+
+    /// The first live entry of that name.
+    const Slot* find(const CString& name) const;
     std::vector<Entry> liveEntries() const;
     bool isLive(VyCALDbObjectId id) const;
+    /// Whether the slot's object is live, from what the places of the live entries know while they are true.
+    bool isLive(const Slot& slot) const;
+    bool livePlacesAreTrue() const;
+    void add(const CString& name, VyCALDbObjectId id);
+    void takeOut(const Slot* slot);
+    /// Drops the places of entries taken out once they are the most, so that the slots stay within twice the entries.
+    void compact();
+    /// The places of the live entries in order; made again after a change of the entries or of any erased flag.
+    const std::vector<size_t>& livePlaces() const;
 
-    std::vector<Entry> m_entries;
+    std::vector<Slot> m_slots;
+    size_t m_removed = 0;
+    /// The places of one name or object in order; most have one, which needs no room of its own.
+    struct Places {
+        size_t first;
+        std::vector<size_t> further;
+
+        /// The first slot that answers true, or null.
+        template <class Test>
+        const Slot* find(const std::vector<Slot>& slots, Test test) const {
+            if (test(slots[first]))
+                return &slots[first];
+            for (const size_t place : further) {
+                if (test(slots[place]))
+                    return &slots[place];
+            }
+            return nullptr;
+        }
+    };
+    std::unordered_map<CString, Places, NameHash, NameEqual> m_byName;
+    std::unordered_map<uint64_t, Places> m_byHandle;
+    uint64_t m_changes = 0;
+    mutable std::vector<size_t> m_livePlaces;
+    mutable uint64_t m_livePlacesChanges = UINT64_MAX;
+    mutable uint64_t m_livePlacesErasures = 0;
 };
 
 class VY_HOST_API VyCALDbDictionaryIterator {

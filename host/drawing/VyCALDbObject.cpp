@@ -3,6 +3,8 @@
 #include "host/drawing/VyCALDbDatabase.h"
 #include "host/drawing/WorkingDrawing.h"
 
+#include <utility>
+
 namespace RizuriDA {
 
 IMPLEMENT_DYNAMIC(VyCALDbObject, CObject)
@@ -58,11 +60,22 @@ VyCAL::ErrorStatus VyCALDbObject::close(VyCALDbObject* object) {
     return object ? object->close() : VyCAL::eNullObjectId;
 }
 
+namespace {
+
+uint64_t erasureCount = 0;
+
+} // namespace
+
 VyCAL::ErrorStatus VyCALDbObject::erase(bool erasing) {
     if (const auto status = assertWriteEnabled(); status != VyCAL::eOk)
         return status;
-    m_erased = erasing;
+    if (std::exchange(m_erased, erasing) != erasing)
+        ++erasureCount;
     return VyCAL::eOk;
+}
+
+uint64_t VyCALDbObject::erasures() {
+    return erasureCount;
 }
 
 VyCAL::ErrorStatus VyCALDbObject::assertReadEnabled() const {

@@ -49,6 +49,9 @@ class VY_HOST_API VyCALDbObject : public CObject {
     static VyCAL::ErrorStatus close(VyCALDbObject* object);
     /// Marks the object as gone from the drawing (or back, with false). Needs it open for writing.
     VyCAL::ErrorStatus erase(bool erasing = true);
+    /// Moves on whenever an object of any drawing is erased or brought back, so that what depends on which objects are
+    /// erased can tell that it is still true.
+    static uint64_t erasures();
 
 protected:
     /// eOk, or the status that a reading or changing member answers instead of doing its work.

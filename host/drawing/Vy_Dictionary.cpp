@@ -56,14 +56,7 @@ int Vy_Dictionary::Records() const {
 VyCAL::ErrorStatus Vy_Dictionary::getRecordByNumber(int number, VyCALDbObjectId& id, CString& key) const {
     if (!m_dictionary)
         return m_status;
-    const std::unique_ptr<VyCALDbDictionaryIterator> entries(m_dictionary->newIterator());
-    for (int skipped = 0; skipped < number && !entries->done(); ++skipped)
-        entries->next();
-    if (number < 0 || entries->done())
-        return VyCAL::eKeyNotFound;
-    id = entries->objectId();
-    key = entries->name();
-    return VyCAL::eOk;
+    return m_dictionary->entryAt(number, key, id);
 }
 
 VyCAL::ErrorStatus Vy_Dictionary::getRecordByName(const CString& name, VyCALDbObjectId& id) const {

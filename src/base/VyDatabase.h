@@ -67,6 +67,8 @@ class VY_API VyDatabase : public VyBinaryFile {
     unsigned getNextIndex() { return ++m_lastIndex; }
     void enableAutoDelete(bool enable) { m_autoDelete = enable; }
     void enableOverwrite(bool enable) { m_overwrite = enable; }
+    /// Whether an inserted leaf replaces an equal leaf of its node.
+    bool overwrites() const { return m_overwrite; }
     VyTreeNode* getCurrentNode(bool orFirst) const;
     VyTreeLeaf* getCurrentLeaf(bool orFirst) const;
     /// The current leaf, else the first found depth first.

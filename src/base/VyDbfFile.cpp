@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -32,6 +34,33 @@ int typeOf(char letter) {
 
 std::string_view storedName(const VyDbfField::Descriptor& descriptor) {
     return {descriptor.name, strnlen(descriptor.name, MaxNameBytes)};
+}
+
+/// The stored form of a name of plain letters: they are their own bytes in every code page, cut where a field's name
+/// is cut. False for any other name.
+bool plainStoredName(const CString& name, std::string& bytes) {
+    bytes.clear();
+    for (const wchar_t* character = name.GetString(); *character && bytes.size() < MaxNameBytes; ++character) {
+        if (*character >= 0x80)
+            return false;
+        bytes += static_cast<char>(*character);
+    }
+    return true;
+}
+
+char lowerPlain(char letter) {
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+/// Plain letters compare as their texts compare without regard to case. Nothing when the stored name has others.
+std::optional<bool> equalPlainNoCase(std::string_view stored, std::string_view plain) {
+    bool equal = stored.size() == plain.size();
+    for (size_t i = 0; i < stored.size(); ++i) {
+        if (static_cast<unsigned char>(stored[i]) >= 0x80)
+            return std::nullopt;
+        equal = equal && lowerPlain(stored[i]) == lowerPlain(plain[i]);
+    }
+    return equal;
 }
 
 } // namespace
@@ -164,7 +193,26 @@ VyDbfField* VyDbfFile::getField(unsigned number) {
 }
 
 VyDbfField* VyDbfFile::searchField(int type, const CString& name) {
-    // Compared as stored, so that a name that was cut to its first ten bytes finds its field.
+    // Compared as stored, so that a name that was cut to its first ten bytes finds its field. Names of plain letters,
+    // as nearly all are, compare without being converted.
+    if (std::string plain; plainStoredName(name, plain)) {
+        const auto matches = [&](const VyDbfField* field) {
+            if (field->getType() != type)
+                return false;
+            if (const std::optional<bool> equal = equalPlainNoCase(storedName(field->descriptor()), plain))
+                return *equal;
+            CString stored;
+            field->getType(stored);
+            return equalNoCase(stored, decodeText(plain, CP_THREAD_ACP));
+        };
+        if (m_cachedField && matches(m_cachedField))
+            return m_cachedField;
+        for (VyDbfField* field : m_fields.all<VyDbfField>()) {
+            if (matches(field))
+                return m_cachedField = field;
+        }
+        return nullptr;
+    }
     VyDbfField probe(0, this);
     probe.setName(type, name);
     CString wanted;

@@ -4,11 +4,23 @@
 #include "base/VyDatabase.h"
 #include "base/VyTextFile.h"
 #include "base/VyXMLFile.h"
+#include "base/XmlText.h"
+#include "host/services/HostFrame.h"
+#include "host/services/Texts.h"
 #include "platform/core/Encoding.h"
+#include "platform/files/ReplacementFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <concepts>
+#include <iterator>
+#include <typeinfo>
 
 namespace {
 
 CString escaped(const CString& text) {
+    if (text.view().find_first_of(L"&<>\"'") == std::wstring_view::npos)
+        return text;
     CString result;
     for (const wchar_t character : text) {
         switch (character) {
@@ -27,20 +39,78 @@ void addText(VyXMLChildEntry* element, const wchar_t* name, const CString& text)
     element->addData(name, escaped(text));
 }
 
-void addNumber(VyXMLChildEntry* element, const wchar_t* name, const wchar_t* format, auto number) {
-    element->addData(name, CString::formatted(format, number));
+/// The number in decimal, as "%d" and "%u" write it.
+void addNumber(VyXMLChildEntry* element, const wchar_t* name, std::integral auto number) {
+    char digits[24];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
+    const std::wstring text(digits, written.ptr);
+    element->addData(name, CString(std::wstring_view(text)));
+}
+
+/// A class name of plain letters is its own text in any code page.
+CString className(const char* name) {
+    const std::string_view bytes(name);
+    if (std::ranges::all_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        const std::wstring text(bytes.begin(), bytes.end());
+        return CString(std::wstring_view(text));
+    }
+    return decodeText(bytes);
 }
 
 void addClass(VyXMLChildEntry* element, const CObject& object) {
     VyXMLChildEntry* described = element->addChild(L"RTOBJClass");
     const CRuntimeClass* runtimeClass = object.GetRuntimeClass();
-    addText(described, L"Class", decodeText(runtimeClass->m_lpszClassName));
-    addNumber(described, L"Schema", L"%u", runtimeClass->m_wSchema);
-    addNumber(described, L"Size", L"%d", runtimeClass->m_nObjectSize);
+    addText(described, L"Class", className(runtimeClass->m_lpszClassName));
+    addNumber(described, L"Schema", static_cast<unsigned>(runtimeClass->m_wSchema));
+    addNumber(described, L"Size", static_cast<int>(runtimeClass->m_nObjectSize));
 }
 
 const wchar_t* yesOrNo(bool flag) {
     return flag ? L"Yes" : L"No";
+}
+
+/// A node of this class writes itself as VyTreeNode::xmlOut does, so its items can be written one by one.
+bool isPlainNode(const VyTreeNode& node) {
+    return typeid(node) == typeid(VyTreeNode);
+}
+
+/// Writes the element that VyTreeNode::xmlOut makes of a plain node under `parent`, making each item only when it is
+/// written and deleting it then, so that a node of many leaves never stands in the document whole. What the node's
+/// first leaf and its sub-nodes add comes first, so the node's element is complete but for its items when its start
+/// is written; a leaf writes into the item that it is given.
+void writeNode(XmlText& text, VyTreeNode& node, VyXMLChildEntry& parent, int depth) {
+    const std::unique_ptr<VyXMLChildEntry> element(parent.addChild(L"Node"));
+    if (VyTreeLeaf* first = node.getFirstLeaf())
+        first->xmlFamilyOut(element.get());
+    for (VyTreeNode* child : node.nodes().all<VyTreeNode>())
+        child->xmlOut(element.get());
+    const auto leaves = node.leaves().all<VyTreeLeaf>();
+    if (leaves.begin() == leaves.end()) {
+        text.element(*element, depth);
+        return;
+    }
+    // Its items make the element one that holds others.
+    text.start(*element, depth);
+    for (const VyXMLChildEntry* child : element->nodes().all<VyXMLChildEntry>())
+        text.element(*child, depth + 1);
+    for (VyTreeLeaf* leaf : leaves) {
+        const std::unique_ptr<VyXMLChildEntry> item(element->addChild(L"Item"));
+        leaf->xmlOut(item.get());
+        text.element(*item, depth + 1);
+    }
+    text.end(*element, depth);
+}
+
+/// Replaces the file as VyTextFile::write does.
+bool writeFile(const CString& path, const std::string& bytes) {
+    ReplacementFile file;
+    if (!file.create(path)) {
+        RizuriDA::vyCAL_printf(RizuriDA::resourceFileDllString(TextId::CannotCreateFile), path);
+        return false;
+    }
+    file.Write(bytes.data(), bytes.size());
+    file.commit();
+    return true;
 }
 
 } // namespace
@@ -53,11 +123,30 @@ bool VyDatabase::xmlOut(const CString& path) {
     VyXMLChildEntry* data = document.addChild(L"Data");
     addText(header, L"Name", m_name);
     addText(header, L"Description", m_description);
-    addNumber(header, L"Version", L"%u", static_cast<unsigned>(getFileVersion()));
-    for (VyTreeNode* node : m_nodes->all<VyTreeNode>())
-        node->xmlOut(data);
-    document.copyContentTo(&file);
-    return file.write(path);
+    addNumber(header, L"Version", static_cast<unsigned>(getFileVersion()));
+    const auto nodes = m_nodes->all<VyTreeNode>();
+    if (!std::ranges::all_of(nodes, [](const VyTreeNode* node) { return isPlainNode(*node); })) {
+        for (VyTreeNode* node : nodes)
+            node->xmlOut(data);
+        document.copyContentTo(&file);
+        return file.write(path);
+    }
+    // The same lines, written as the nodes are gone through: the root holds the header and the data alone.
+    XmlText text;
+    text.declaration(document);
+    const VyXMLChildEntry& root = *document.getRoot();
+    text.start(root, 0);
+    text.element(*header, 1);
+    if (nodes.begin() == nodes.end()) {
+        text.element(*data, 1);
+    } else {
+        text.start(*data, 1);
+        for (VyTreeNode* node : nodes)
+            writeNode(text, *node, *data, 2);
+        text.end(*data, 1);
+    }
+    text.end(root, 0);
+    return writeFile(path, text.bytes());
 }
 
 bool VyTreeNode::xmlOut(VyXMLChildEntry* parent) {
@@ -77,9 +166,9 @@ bool VyTreeLeaf::xmlFamilyOut(VyXMLChildEntry* element) {
         return false;
     addClass(element, *m_node);
     addText(element, L"Name", m_node->getName());
-    addNumber(element, L"Version", L"%u", m_node->getVersion());
-    addNumber(element, L"NodeCount", L"%d", m_node->getNumNodes());
-    addNumber(element, L"ItemCount", L"%d", m_node->getNumLeaves());
+    addNumber(element, L"Version", static_cast<unsigned>(m_node->getVersion()));
+    addNumber(element, L"NodeCount", static_cast<int>(m_node->getNumNodes()));
+    addNumber(element, L"ItemCount", static_cast<int>(m_node->getNumLeaves()));
     element->addData(L"Hidden", yesOrNo(m_node->isHidden()));
     return true;
 }
@@ -90,8 +179,8 @@ bool VyTreeLeaf::xmlOut(VyXMLChildEntry* item) {
         return true;
     addClass(item, *this);
     addText(item, L"Name", name);
-    addNumber(item, L"Version", L"%u", m_version);
-    addNumber(item, L"Index", L"%d", m_index);
+    addNumber(item, L"Version", static_cast<unsigned>(m_version));
+    addNumber(item, L"Index", static_cast<int>(m_index));
     item->addData(L"Hidden", yesOrNo(m_hidden));
     return true;
 }

@@ -3,6 +3,7 @@
 #include "base/TrimmedText.h"
 #include "base/VyTextFile.h"
 #include "base/VyTime.h"
+#include "base/XmlText.h"
 #include "host/services/Texts.h"
 
 #include <algorithm>
@@ -368,4 +369,78 @@ CString VyXMLFile::getRootExtensionString() const {
 
 CString VyXMLFile::getTabString(int depth) {
     return depth < 1 ? CString() : CString(L'\t', depth);
+}
+
+// The same lines as copyDataTo and writeLine give, gathered as bytes.
+
+void XmlText::declaration(const VyXMLFile& document) {
+    line(document.getHeaderString().view());
+}
+
+void XmlText::line(std::wstring_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        uint32_t code = text[i];
+        if (code < FirstReferenced) {
+            m_bytes += static_cast<char>(code);
+            continue;
+        }
+        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
+            code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00);
+        m_bytes.append("&#").append(std::to_string(code)).append(";");
+    }
+    m_bytes.append("\r\n");
+}
+
+void XmlText::openTag(const VyXMLChildEntry& element, int depth) {
+    m_line.assign(static_cast<size_t>(std::max(depth, 0)), L'\t');
+    m_line.append(L"<").append(element.getName().view());
+    if (const CString extension = element.getTagExtension(); !extension.IsEmpty())
+        m_line.append(L" ").append(extension.view());
+    for (const VyXMLDataEntry* entry : element.leaves().all<VyXMLDataEntry>()) {
+        if (entry->IsAtrribute())
+            m_line.append(L" ")
+                .append(entry->getAttributeName().view())
+                .append(L"=\"")
+                .append(entry->getData().view())
+                .append(L"\"");
+    }
+}
+
+void XmlText::element(const VyXMLChildEntry& element, int depth) {
+    if (element.getName().IsEmpty())
+        return;
+    if (element.getNumNodes() == 0 && element.getDataEntries() <= 1) {
+        openTag(element, depth);
+        if (const VyXMLDataEntry* text = element.getFirstData())
+            m_line.append(L">")
+                .append(text->getData().view())
+                .append(L"</")
+                .append(element.getName().view())
+                .append(L">");
+        else
+            m_line.append(L"/>");
+        line(m_line);
+        return;
+    }
+    start(element, depth);
+    for (const VyXMLChildEntry* child : element.nodes().all<VyXMLChildEntry>())
+        this->element(*child, depth + 1);
+    end(element, depth);
+}
+
+void XmlText::start(const VyXMLChildEntry& element, int depth) {
+    openTag(element, depth);
+    m_line.append(L">");
+    line(m_line);
+    for (const VyXMLDataEntry* entry : element.leaves().all<VyXMLDataEntry>()) {
+        if (!entry->IsAtrribute()) {
+            m_line.assign(static_cast<size_t>(std::max(depth, 0)) + 1, L'\t');
+            line(m_line.append(entry->getData().view()));
+        }
+    }
+}
+
+void XmlText::end(const VyXMLChildEntry& element, int depth) {
+    m_line.assign(static_cast<size_t>(std::max(depth, 0)), L'\t');
+    line(m_line.append(L"</").append(element.getName().view()).append(L">"));
 }

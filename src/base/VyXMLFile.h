@@ -58,6 +58,7 @@ protected:
     static CString getTabString(int depth);
 
 private:
+    friend class XmlText;
     VyXMLChildEntry* topElement() const;
     void readTags(std::wstring_view line);
     void openElement(std::wstring_view content, bool isStart);

@@ -44,6 +44,7 @@ void VyExchangeMapEntry::Serialize(CArchive& archive) {
             archive << partner->getName();
         return;
     }
+    noteChange();
     clear();
     m_catalog.Empty();
     m_mirrored = false;
@@ -122,6 +123,7 @@ bool VyExchangeMapEntry::writeToXML(VyXMLChildEntry* parent) const {
 bool VyExchangeMapEntry::readFromXML(VyXMLChildEntry* element) {
     if (!element || !element->isChild(xml.mapEntry))
         return false;
+    noteChange();
     clear();
     if (!element->getFirstChild())
         return false;

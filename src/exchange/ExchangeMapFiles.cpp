@@ -3,6 +3,7 @@
 
 #include "base/VyTextFile.h"
 #include "base/VyXMLFile.h"
+#include "exchange/ExchangeEntryIndex.h"
 #include "exchange/ExchangeInsertionIndex.h"
 #include "exchange/ExchangeNames.h"
 #include "exchange/VyExchangeMap.h"
@@ -34,6 +35,7 @@ std::optional<CString> recordValue(int field) {
 
 void VyExchangeMap::adoptDatabase(std::unique_ptr<VyDatabase> database) {
     m_database = std::move(database);
+    m_entryIndex->forget();
 }
 
 void VyExchangeMap::linkEntries() {

@@ -1,6 +1,7 @@
 // The name lookups of the exchange map: a translation through the hash tables, and on a miss a collected name, a
 // question to the user or the name itself.
 
+#include "exchange/ExchangeEntryIndex.h"
 #include "exchange/ExchangeNames.h"
 #include "exchange/VyExchangeMap.h"
 
@@ -36,9 +37,13 @@ const CString* lookUp(const VyExchangeMap::Table& table, const CString& name, co
     return variant.IsEmpty() ? nullptr : table.find(variant);
 }
 
-VyExchangeMapEntry* entryIn(const VyTreeNode* node, const CString& name) {
+} // namespace
+
+VyExchangeMapEntry* VyExchangeMap::entryIn(const VyTreeNode* node, const CString& name) const {
     if (!node)
         return nullptr;
+    if (m_entryIndex->refresh())
+        return m_entryIndex->inNode(node, name);
     for (VyExchangeMapEntry* entry : node->leaves().all<VyExchangeMapEntry>()) {
         if (equalNoCase(entry->getName(), name))
             return entry;
@@ -46,9 +51,9 @@ VyExchangeMapEntry* entryIn(const VyTreeNode* node, const CString& name) {
     return nullptr;
 }
 
-} // namespace
-
 VyExchangeMapEntry* VyExchangeMap::sectionEntry(const CString& name) const {
+    if (m_entryIndex->refresh())
+        return m_entryIndex->inSections(name);
     for (const VyTreeNode* node : m_database->nodes().all<VyTreeNode>()) {
         if (equalNoCase(node->getName(), MaterialNode))
             continue;

@@ -2,6 +2,7 @@
 
 #include "exchange/VyExchangeMap.h"
 
+#include "exchange/ExchangeEntryIndex.h"
 #include "exchange/ExchangeInsertionIndex.h"
 #include "exchange/ExchangeNames.h"
 #include "host/drawing/WorkingDrawing.h"
@@ -11,10 +12,13 @@
 using namespace exchange;
 
 bool VyExchangeMap::insertReplacing(VyExchangeMapEntry* entry, const CString& nodeName) {
-    return m_insertionIndex ? m_insertionIndex->insert(entry, nodeName) : m_database->insertLeaf(entry, nodeName);
+    if (m_insertionIndex)
+        return m_insertionIndex->insert(entry, nodeName);
+    return m_entryIndex->insert(entry, nodeName) || m_database->insertLeaf(entry, nodeName);
 }
 
-VyExchangeMap::VyExchangeMap() : m_database(std::make_unique<VyDatabase>()) {
+VyExchangeMap::VyExchangeMap()
+    : m_database(std::make_unique<VyDatabase>()), m_entryIndex(std::make_unique<EntryIndex>(*this)) {
     for (Table* table : {&m_internalTable, &m_inputTable, &m_outputTable[0], &m_outputTable[1]})
         table->reserve(TableBuckets);
     setDimensionSystem(RizuriDA::getDimensionSystem());
@@ -79,11 +83,7 @@ VyExchangeMapEntry* VyExchangeMap::getEntry(const CString& nodeName, const CStri
         return nullptr;
     if (entryName.IsEmpty())
         return VyExchangeMapEntry::cast(node->getFirstLeaf());
-    for (VyExchangeMapEntry* entry : node->leaves().all<VyExchangeMapEntry>()) {
-        if (equalNoCase(entry->getName(), entryName))
-            return entry;
-    }
-    return nullptr;
+    return entryIn(node, entryName);
 }
 
 CString VyExchangeMap::getFile(CString& description) const {

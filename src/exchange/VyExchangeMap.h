@@ -160,6 +160,8 @@ private:
     VyExchangeMapEntry* entryOfName(int kind, const CString& name, bool yotNode) const;
     /// The first entry of that name in the nodes not named "Material".
     VyExchangeMapEntry* sectionEntry(const CString& name) const;
+    /// The first entry of that name in the node; null for a null node.
+    VyExchangeMapEntry* entryIn(const VyTreeNode* node, const CString& name) const;
     /// The file of the entry of a section name; empty when none.
     CString sectionFile(const CString& name) const;
     void addUnknownSection(const CString& name);
@@ -201,4 +203,8 @@ private:
     /// While the map is filled in bulk, the entries of the tree by node and equality, so that an insert finds the
     /// entry it replaces without a walk of the node.
     InsertionIndex* m_insertionIndex = nullptr;
+    class EntryIndex;
+    friend class EntryIndex;
+    /// The entries by name, so that a lookup finds the entry of a name without a walk of the tree.
+    std::unique_ptr<EntryIndex> m_entryIndex;
 };

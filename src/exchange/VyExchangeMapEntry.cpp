@@ -31,6 +31,7 @@ void VyExchangeMapEntry::copyFrom(const VyTreeLeaf* other) {
     const VyExchangeMapEntry* entry = cast_c(other);
     if (!entry || entry == this)
         return;
+    noteChange();
     m_internal[0] = entry->m_internal[0];
     m_internal[1] = entry->m_internal[1];
     m_file = entry->m_file;

@@ -8,7 +8,8 @@ class VyExchangeMap;
 
 /// One internal name of the application, in its metric and its imperial form, with the partner names that other
 /// programs use for it, in order: the first is given on output, every one is accepted on input. The entry belongs to
-/// the node of its catalogue; its map only chooses which of its internal names is its name.
+/// the node of its catalogue; its map only chooses which of its internal names is its name. Whatever changes the name
+/// tells the node, so that an index of the tree by name sees it.
 class VY_API VyExchangeMapEntry : public VyTreeLeaf {
     DECLARE_SERIAL(VyExchangeMapEntry)
     VY_ELEMENT_CLASS(VyExchangeMapEntry)
@@ -49,9 +50,15 @@ class VY_API VyExchangeMapEntry : public VyTreeLeaf {
     /// The internal name of the map's other system (imperial without a map), never with the mirror mark.
     CString getOtherName() const;
     CString getMetricInternal() const { return m_internal[0]; }
-    void setMetricInternal(const CString& name) { m_internal[0] = name; }
+    void setMetricInternal(const CString& name) {
+        m_internal[0] = name;
+        noteChange();
+    }
     CString getImperialInternal() const { return m_internal[1]; }
-    void setImperialInternal(const CString& name) { m_internal[1] = name; }
+    void setImperialInternal(const CString& name) {
+        m_internal[1] = name;
+        noteChange();
+    }
     CString getFile() const { return m_file; }
     void setFile(const CString& file) { m_file = file; }
     CString getType() const { return m_type; }
@@ -59,9 +66,16 @@ class VY_API VyExchangeMapEntry : public VyTreeLeaf {
     CString getCatalog() const { return m_catalog; }
     void setCatalog(const CString& catalog) { m_catalog = catalog; }
     bool getIsMirrored() const { return m_mirrored; }
-    void setMirrored(bool mirrored) { m_mirrored = mirrored; }
+    void setMirrored(bool mirrored) {
+        m_mirrored = mirrored;
+        noteChange();
+    }
     VyExchangeMap* getMap() const { return m_map; }
-    void linkTo(VyExchangeMap* map) { m_map = map; }
+    /// The map chooses the entry's name by its base system.
+    void linkTo(VyExchangeMap* map) {
+        m_map = map;
+        noteChange();
+    }
 
     int count() const { return m_partners.getElements(); }
     void clear();

@@ -33,21 +33,19 @@ Vy_ObjectStyleList& Vy_ObjectStyleList::operator=(const Vy_ObjectStyleList& othe
 Vy_ObjectStyleList::~Vy_ObjectStyleList() = default;
 
 bool Vy_ObjectStyleList::append(CString name) {
-    if (name.IsEmpty() || !m_known.insert(name).second)
+    if (name.IsEmpty() || !m_positions.emplace(name, Count()).second)
         return false;
     m_names.push_back(std::move(name));
     return true;
 }
 
 bool Vy_ObjectStyleList::exist(CString name) const {
-    return m_known.contains(name);
+    return m_positions.contains(name);
 }
 
 int Vy_ObjectStyleList::getEntry(const CString& name) const {
-    if (!m_known.contains(name))
-        return -1;
-    const auto found = std::find(m_names.begin(), m_names.end(), name);
-    return found == m_names.end() ? -1 : static_cast<int>(found - m_names.begin());
+    const auto found = m_positions.find(name);
+    return found == m_positions.end() ? -1 : found->second;
 }
 
 bool Vy_ObjectStyleList::getEntry(int index, CString& name) const {
@@ -61,37 +59,46 @@ int Vy_ObjectStyleList::getIndex(const wchar_t* name) const {
     return name && *name ? getEntry(CString(name)) : -1;
 }
 
+void Vy_ObjectStyleList::renumberFrom(int first) {
+    for (int index = first; index < Count(); ++index)
+        m_positions[m_names[index]] = index;
+}
+
 bool Vy_ObjectStyleList::insertAt(int index, CString name) {
     if (index < 0 || index >= Count() || exist(name))
         return false;
-    m_known.insert(name);
     m_names.insert(m_names.begin() + index, std::move(name));
+    renumberFrom(index);
     return true;
 }
 
 bool Vy_ObjectStyleList::deleteAt(int index) {
     if (index < 0 || index >= Count())
         return false;
-    m_known.erase(m_names[index]);
+    m_positions.erase(m_names[index]);
     m_names.erase(m_names.begin() + index);
+    renumberFrom(index);
     return true;
 }
 
 bool Vy_ObjectStyleList::moveUp(int index) {
-    if (index >= 1 && index < Count())
+    if (index >= 1 && index < Count()) {
         std::swap(m_names[index - 1], m_names[index]);
+        m_positions[m_names[index - 1]] = index - 1;
+        m_positions[m_names[index]] = index;
+    }
     return true;
 }
 
 bool Vy_ObjectStyleList::moveDown(int index) {
     if (index >= 0 && index < Count() - 1)
-        std::swap(m_names[index], m_names[index + 1]);
+        moveUp(index + 1);
     return true;
 }
 
 void Vy_ObjectStyleList::init() {
     m_names.clear();
-    m_known.clear();
+    m_positions.clear();
 }
 
 namespace {

@@ -6,7 +6,7 @@
 #include "host/styles/Vy_ObjectStyle.h"
 #include "platform/core/CString.h"
 
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 namespace RizuriDA {
@@ -98,9 +98,12 @@ private:
     void loadListIntoDrawing(RizuriDA::Vy_Dictionary& dictionary, bool reload, bool& changed);
     void adoptDrawingStyles(RizuriDA::Vy_Dictionary& dictionary);
 
+    /// Moves the positions of the names from `first` on to where they stand now.
+    void renumberFrom(int first);
+
     std::vector<CString> m_names;
-    /// The same names, to find them at once.
-    std::unordered_set<CString> m_known;
+    /// The position of each name, to find it at once.
+    std::unordered_map<CString, int> m_positions;
     RizuriDA::Nalu::ObjectStyleList m_listType;
     CString m_dictName;
     CString m_secondText;

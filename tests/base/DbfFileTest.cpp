@@ -98,6 +98,31 @@ TEST_F(DbfFile, MergesFieldsOfOneNameAndTypeAndPlacesThemInOrder) {
     EXPECT_EQ(table.getRecordLength(), 32);
 }
 
+TEST_F(DbfFile, FindsFieldsByTheirStoredNamesWithoutRegardToCase) {
+    VyDbfFile table;
+    VyDbfField* length = table.addField(DbfCharacter, L"Längenangabe", 4, 0); // stored as its first ten bytes
+    VyDbfField* size = table.addField(DbfCharacter, L"Size", 4, 0);
+    VyDbfField* label = table.addField(DbfCharacter, L"LABEL_OF_PART", 4, 0);
+    struct Search {
+        const wchar_t* name;
+        VyDbfField* field;
+    } searches[] = {
+        {L"LÄNGENANGA", length},  {L"längenangabe 2", length},
+        {L"Langenanga", nullptr}, {L"SIZE", size},
+        {L"size", size},          {L"Size ", nullptr},
+        {L"Siz", nullptr},        {L"label_of_p", label},
+        {L"LABEL_OF_X", nullptr}, {L"", nullptr},
+    };
+    for (int round = 0; round < 2; ++round) { // once as the last found field changes, once in the other order
+        for (const auto& search : searches)
+            EXPECT_EQ(table.searchField(DbfCharacter, search.name), search.field) << CString(search.name);
+        std::reverse(std::begin(searches), std::end(searches));
+    }
+    EXPECT_EQ(table.searchField(DbfNumeric, L"SIZE"), nullptr);
+    EXPECT_EQ(table.addField(DbfCharacter, L"size", 9, 0), size);
+    EXPECT_EQ(size->getLength(), 9);
+}
+
 TEST_F(DbfFile, WritesCharacterValuesCutToTheirFields) {
     VyDbfFile table;
     VyDbfField* first = table.addField(DbfCharacter, L"FIRST", 5, 0);

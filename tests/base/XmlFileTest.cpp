@@ -258,3 +258,42 @@ TEST_F(XmlFile, ExportsATreeWithEscapedNamesAndTexts) {
                                  });
     EXPECT_EQ(readBytes(path), expected);
 }
+
+TEST_F(XmlFile, ExportsATreeAsItsDocumentWouldBeWritten) {
+    // The tree's export gives the bytes of the document that its nodes make, written whole.
+    const auto asDocument = [&](VyDatabase& database, const CString& name) {
+        VyXMLFile document;
+        document.setRootKey(L"root");
+        VyXMLChildEntry* header = document.addChild(L"Header");
+        VyXMLChildEntry* data = document.addChild(L"Data");
+        header->addData(L"Name", name);
+        header->addData(L"Description", L"");
+        header->addData(L"Version", CString::formatted(L"%d", database.getFileVersion()));
+        for (VyTreeNode* node : database.nodes().all<VyTreeNode>())
+            node->xmlOut(data);
+        return written(document, L"whole.xml");
+    };
+    const auto exported = [&](VyDatabase& database) {
+        const CString path = sandbox.path(L"exported.xml");
+        EXPECT_TRUE(database.xmlOut(path));
+        return readBytes(path);
+    };
+    VyDatabase database;
+    database.setName(L"Parts", L"");
+    EXPECT_EQ(exported(database), asDocument(database, L"Parts")) << "no node";
+    database.insertNode(L"Empty");
+    auto* parts = new VyTreeNode(L"Träger <HEA>");
+    for (int i = 0; i < 30; ++i) {
+        auto* entry = new VyTextEntry(i % 3 ? CString::formatted(L"Ü-%d & \"%d\" \U0001D11E", i, i) : CString());
+        entry->setIndex(static_cast<unsigned>(i) * 1'000'000'000u);
+        parts->insert(entry);
+    }
+    parts->insert(new VyTreeNode(L"Sub"));
+    database.insert(parts);
+    auto* nameless = new VyTreeNode(L"");
+    nameless->insert(new VyTextEntry(L"only"));
+    database.insert(nameless);
+    const std::string bytes = exported(database);
+    EXPECT_EQ(bytes, asDocument(database, L"Parts"));
+    EXPECT_NE(bytes.find("<Index>-294967296</Index>"), std::string::npos) << "an index is written as a signed number";
+}

@@ -102,3 +102,82 @@ TEST_F(ExchangeTest, TheModelExchangeLookupKnowsOnlyItsRecordedPairsLetterForLet
         << "a pair without a file";
     EXPECT_EQ(map.getUnknownSections(), (CStringList{L"HE 200 A@@@ACME", L"HE 300 A@@@ACME"}));
 }
+
+namespace {
+
+/// The entry of a name as a walk of the tree finds it: the first of the node, or of the nodes not named "Material".
+const VyExchangeMapEntry* walkedEntry(const VyExchangeMap& map, const wchar_t* nodeName, const CString& name) {
+    for (const VyTreeNode* node : map.getDatabase()->nodes().all<VyTreeNode>()) {
+        if (nodeName ? node != map.getDatabase()->searchNode(nodeName) : equalNoCase(node->getName(), L"Material"))
+            continue;
+        for (const VyExchangeMapEntry* entry : node->leaves().all<VyExchangeMapEntry>()) {
+            if (equalNoCase(entry->getName(), name))
+                return entry;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(ExchangeTest, TheEntryOfANameStaysTheOneAWalkFindsAfterEveryChangeOfTheTree) {
+    VyExchangeMap map;
+    for (int i = 0; i < 40; ++i)
+        addSection(map, CString::formatted(L"Series %d", i % 4), CString::formatted(L"HE%d", i),
+                   CString::formatted(L"W%d", i), {L"P"})
+            ->setFile(CString::formatted(L"file%d", i));
+    addSection(map, L"Series 3", L"he5", L"w5 twin", {L"Q"})->setFile(L"twin"); // the same name in another node
+    addSection(map, L"Series 2", L"he6", L"w6 twin", {L"R"})->setFile(L"twin"); // and in the same node
+    map.rebuild();
+    const CString names[] = {L"HE5", L"he5", L"W5", L"HE6", L"HE39", L"he39" + mirror, L"NEW", L"W5 twin"};
+    VyDatabase& tree = *map.getDatabase();
+    const auto sameAsAWalk = [&](const char* change) {
+        for (const CString& name : names) {
+            const VyExchangeMapEntry* walked = walkedEntry(map, nullptr, name);
+            bool cancel = false;
+            CString partner, file;
+            const bool found = map.mapToOutput(ExchangeSection, name, partner, file, cancel, false);
+            EXPECT_EQ(file, found && walked ? walked->getFile() : CString()) << change << ": " << name;
+            for (const VyTreeNode* node : tree.nodes().all<VyTreeNode>())
+                EXPECT_EQ(map.getEntry(node->getName(), name), walkedEntry(map, node->getName(), name))
+                    << change << ": " << name << " in " << node->getName();
+        }
+    };
+    sameAsAWalk("as built");
+    map.getEntry(L"Series 1", L"HE5")->setMetricInternal(L"HE5 renamed");
+    sameAsAWalk("an entry renamed");
+    tree.insertNodeBefore(new VyTreeNode(L"Series 9"), tree.getFirstNode(), true);
+    tree.insertLeaf(new VyExchangeMapEntry(&map, L"he6", L"w6"), L"Series 9");
+    sameAsAWalk("a node put first");
+    tree.searchNode(L"Series 9")->setName(L"material");
+    sameAsAWalk("a node renamed to the materials");
+    VyExchangeMapEntry* removed = map.getEntry(L"Series 3", L"he5");
+    tree.removeLeaf(removed);
+    delete removed;
+    sameAsAWalk("an entry removed");
+    tree.searchNode(L"Series 2")->leaves().reverse();
+    sameAsAWalk("a node reversed");
+    map.getEntry(L"Series 3", L"HE39")->setMirrored(true);
+    sameAsAWalk("an entry mirrored");
+    map.setDimensionSystem(1);
+    sameAsAWalk("imperial");
+    map.setDimensionSystem(0);
+    ASSERT_NE(map.addNewEntry(L"Series 0", L"HE4", L"W4 new", L"Standard Section", L"P", {}), nullptr);
+    EXPECT_EQ(entryNames(map, L"Series 0").back(), L"HE4") << "the equal entry gave way to the new one at the end";
+    EXPECT_EQ(map.getEntry(L"Series 0", L"HE4")->getImperialInternal(), L"W4 new");
+    map.addNewEntry(L"Series 7", L"NEW", L"NEW in", L"Standard Section", L"P", {});
+    sameAsAWalk("entries added");
+    tree.enableOverwrite(false);
+    map.addNewEntry(L"Series 0", L"HE4", L"W4 newer", L"Standard Section", L"P", {});
+    EXPECT_EQ(map.getEntry(L"Series 0", L"HE4")->getImperialInternal(), L"W4 new") << "kept, and found first";
+    EXPECT_EQ(entryNames(map, L"Series 0").size(), 11u);
+    sameAsAWalk("an entry added beside its twin");
+    tree.enableOverwrite(true);
+    const CString path = sandbox.path(L"changed.exm");
+    ASSERT_TRUE(map.save(path, L"", ExchangeArchiveFile));
+    map.removeNode(L"Series 1");
+    sameAsAWalk("a node removed");
+    ASSERT_TRUE(map.load(path, ExchangeArchiveFile));
+    map.rebuild();
+    sameAsAWalk("loaded");
+}

@@ -180,3 +180,117 @@ TEST_F(Drawing, TemplateEntriesAreFoundByKindAndRecord) {
     EXPECT_EQ(ids, (WBArray<uint64_t>{wall}));
     EXPECT_EQ(VyRevision::getTemplateDataEntryFromId(roof, entry, kForRead), VyCAL::eWasErased);
 }
+
+TEST_F(Drawing, DictionaryLookupsAnswerAsAWalkOfTheEntriesAfterEveryChange) {
+    // The entries as they were added, and what a walk of them answers.
+    struct Entry {
+        CString name;
+        VyCALDbObjectId id;
+    };
+    std::vector<Entry> entries;
+    std::vector<VyCALDbObjectId> objects;
+    const auto isLive = [](VyCALDbObjectId id) {
+        VyCALDbObject* object = nullptr;
+        const VyOpenObject<VyCALDbObject> open(object, id, kForRead);
+        return object != nullptr;
+    };
+    const auto walkedName = [&](const CString& name) -> const Entry* {
+        for (const Entry& entry : entries) {
+            if (entry.name.CompareNoCase(name) == 0 && isLive(entry.id))
+                return &entry;
+        }
+        return nullptr;
+    };
+    const auto check = [&](int step) {
+        const Vy_Dictionary dictionary(L"Vy_Walked", true);
+        std::vector<const Entry*> live;
+        for (const Entry& entry : entries) {
+            if (isLive(entry.id))
+                live.push_back(&entry);
+        }
+        ASSERT_EQ(dictionary.Records(), static_cast<int>(live.size())) << step;
+        for (int number = 0; number <= static_cast<int>(live.size()); ++number) {
+            VyCALDbObjectId id;
+            CString key = L"unchanged";
+            const bool inside = number < static_cast<int>(live.size());
+            EXPECT_EQ(dictionary.getRecordByNumber(number, id, key), inside ? VyCAL::eOk : VyCAL::eKeyNotFound);
+            EXPECT_EQ(key, inside ? live[number]->name : CString(L"unchanged")) << step << " at " << number;
+            EXPECT_EQ(id, inside ? live[number]->id : VyCALDbObjectId()) << step << " at " << number;
+        }
+        for (int n = 0; n < 12; ++n) {
+            const CString name = CString::formatted(n % 2 ? L"Style %d" : L"STYLE %d", n / 2);
+            const Entry* walked = walkedName(name);
+            VyCALDbObjectId id;
+            EXPECT_EQ(dictionary.getRecordByName(name, id), walked ? VyCAL::eOk : VyCAL::eKeyNotFound) << step;
+            EXPECT_EQ(id, walked ? walked->id : VyCALDbObjectId()) << step << " " << name;
+            EXPECT_EQ(dictionary.existRecord(name), walked != nullptr) << step << " " << name;
+        }
+        for (const VyCALDbObjectId object : objects) {
+            const auto first = std::ranges::find_if(entries, [&](const Entry& e) { return e.id == object; });
+            CString name;
+            const bool named = first != entries.end() && isLive(object);
+            EXPECT_EQ(dictionary.dictionary()->nameAt(object, name), named ? VyCAL::eOk : VyCAL::eKeyNotFound);
+            EXPECT_EQ(name, named ? first->name : CString()) << step;
+        }
+    };
+    uint32_t random = 12345;
+    const auto next = [&](uint32_t below) {
+        random = random * 1103515245 + 12345;
+        return (random >> 8) % below;
+    };
+    for (int step = 0; step < 400; ++step) {
+        Vy_Dictionary dictionary(L"Vy_Walked", true);
+        ASSERT_EQ(dictionary.upgradeOpen(), VyCAL::eOk);
+        const CString name = CString::formatted(next(2) ? L"Style %d" : L"style %d", next(6));
+        switch (next(5)) {
+        case 0:
+        case 1: { // a new object, or one under a second name; Append replaces the name's live entry
+            const bool replace = next(2);
+            const Entry* old = walkedName(name);
+            if (!objects.empty() && next(3) == 0) {
+                const VyCALDbObjectId id = objects[next(static_cast<uint32_t>(objects.size()))];
+                VyCALDbObject* object = nullptr;
+                const VyOpenObject<VyCALDbObject> open(object, id, kForRead);
+                if (object && (replace || !old) && dictionary.Append(name, object, replace) == VyCAL::eOk) {
+                    if (old)
+                        std::erase_if(entries, [&](const Entry& e) { return &e == old; });
+                    entries.push_back({name, id});
+                }
+                break;
+            }
+            auto record = std::make_unique<VyCALDbXrecord>();
+            if (dictionary.Append(name, record.get(), replace) == VyCAL::eOk) {
+                VyCALDbObject* const added = record.release();
+                if (old) {
+                    // The object that held the name is erased, its entry goes.
+                    std::erase_if(entries, [&](const Entry& e) { return &e == old; });
+                }
+                entries.push_back({name, added->objectId()});
+                objects.push_back(added->objectId());
+                VyCALDbObject::close(added);
+            }
+            break;
+        }
+        case 2: // the first live entry of the name goes; its object stays
+            if (const Entry* old = walkedName(name)) {
+                ASSERT_EQ(dictionary.dictionary()->remove(name), VyCAL::eOk);
+                std::erase_if(entries, [&](const Entry& e) { return &e == old; });
+            } else {
+                EXPECT_EQ(dictionary.dictionary()->remove(name), VyCAL::eKeyNotFound);
+            }
+            break;
+        default: // an object erased or brought back
+            if (!objects.empty()) {
+                VyCALDbObject* object = nullptr;
+                const VyOpenObject<VyCALDbObject> open(object, objects[next(static_cast<uint32_t>(objects.size()))],
+                                                       kForWrite, true);
+                ASSERT_TRUE(object);
+                object->erase(!object->isErased());
+            }
+        }
+        dictionary.downgradeOpen();
+        check(step);
+        if (HasFatalFailure())
+            return;
+    }
+}

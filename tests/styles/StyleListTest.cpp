@@ -159,6 +159,63 @@ TEST_F(StyleLists, EditNamesInPlace) {
     EXPECT_EQ(name, L"kept");
 }
 
+TEST_F(StyleLists, FindNamesWhereTheyStandAfterEveryEdit) {
+    Vy_ObjectStyleList list(Nalu::WeldStyleList);
+    std::vector<CString> names; // what the list holds, searched name by name
+    uint32_t random = 4711;
+    const auto next = [&](uint32_t below) {
+        random = random * 1103515245 + 12345;
+        return static_cast<int>((random >> 8) % below);
+    };
+    for (int step = 0; step < 600; ++step) {
+        const CString name = CString::formatted(next(2) ? L"Weld %d" : L"weld %d", next(40));
+        const bool known = std::ranges::find(names, name) != names.end();
+        const int index = next(static_cast<uint32_t>(names.size()) + 2) - 1;
+        const bool inside = index >= 0 && index < static_cast<int>(names.size());
+        switch (next(6)) {
+        case 0:
+        case 1:
+            EXPECT_EQ(list.append(name), !known);
+            if (!known)
+                names.push_back(name);
+            break;
+        case 2:
+            EXPECT_EQ(list.insertAt(index, name), inside && !known);
+            if (inside && !known)
+                names.insert(names.begin() + index, name);
+            break;
+        case 3:
+            EXPECT_EQ(list.deleteAt(index), inside);
+            if (inside)
+                names.erase(names.begin() + index);
+            break;
+        case 4:
+            list.moveUp(index);
+            if (index >= 1 && inside)
+                std::swap(names[index - 1], names[index]);
+            break;
+        default:
+            list.moveDown(index);
+            if (index >= 0 && index + 1 < static_cast<int>(names.size()))
+                std::swap(names[index], names[index + 1]);
+        }
+        if (step % 100 == 99) {
+            Vy_ObjectStyleList copy = list;
+            list = copy;
+        }
+        ASSERT_EQ(namesOf(list), names) << step;
+        for (int n = 0; n < 40; ++n) {
+            for (const CString& probe : {CString::formatted(L"Weld %d", n), CString::formatted(L"weld %d", n)}) {
+                const auto found = std::ranges::find(names, probe);
+                const int expected = found == names.end() ? -1 : static_cast<int>(found - names.begin());
+                ASSERT_EQ(list.getEntry(probe), expected) << step << " " << probe;
+                ASSERT_EQ(list.getIndex(probe), expected) << step << " " << probe;
+                ASSERT_EQ(list.exist(probe), expected >= 0) << step << " " << probe;
+            }
+        }
+    }
+}
+
 TEST_F(StyleLists, FindAStyleInTheDrawingOrLoadItFromItsFile) {
     writeBolt(L"M16", 3);
     Vy_ObjectStyleList list(Nalu::BoltStyleList);
