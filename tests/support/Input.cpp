@@ -114,12 +114,27 @@ void dragOnScreen(CPoint from, CPoint to, WORD keyBeforeRelease) {
                 break;
             Sleep(10);
         }
+        GUITHREADINFO loop{};
+        loop.cbSize = sizeof loop;
+        CRect start;
+        const bool moving =
+            GetGUIThreadInfo(thread, &loop) && loop.hwndMoveSize && ::GetWindowRect(loop.hwndMoveSize, &start);
         constexpr int Steps = 4;
         std::vector<INPUT> inputs;
         for (int step = 1; step <= Steps; ++step)
             inputs.push_back(
                 absoluteInput(from + CSize((to.x - from.x) * step / Steps, (to.y - from.y) * step / Steps), 0));
         if (keyBeforeRelease) {
+            SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+            inputs.clear();
+            // A user presses the key once the window has followed the mouse; the loop may take the moves later
+            // than they were sent.
+            for (int wait = 0; moving && wait < 200; ++wait) {
+                CRect now;
+                if (!::GetWindowRect(loop.hwndMoveSize, &now) || now.TopLeft() == start.TopLeft() + (to - from))
+                    break;
+                Sleep(10);
+            }
             INPUT key{};
             key.type = INPUT_KEYBOARD;
             key.ki.wVk = keyBeforeRelease;

@@ -19,7 +19,8 @@ void rightClickAt(HWND window, CPoint client);
 void clickTogetherAt(HWND window, CPoint client);
 /// Presses the left button at one screen point, moves to the other in a few steps and releases it there, all in one
 /// input, as a user drags a window by its caption: the system's loop that moves the window takes the whole drag.
-/// With a key, that key is pressed and released at the end of the moves, before the button is released.
+/// With a key, that key is pressed and released at the end of the moves, once a window that the system's loop moves
+/// has followed them, and before the button is released.
 void dragOnScreen(CPoint from, CPoint to, WORD keyBeforeRelease = 0);
 /// Presses the left button at the first point and moves with it held through the others, in one input, all in the
 /// window's client coordinates; a control that follows a press in a loop of its own (a tree view that may begin a
