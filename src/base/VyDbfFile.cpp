@@ -195,6 +195,15 @@ VyDbfField* VyDbfFile::getField(unsigned number) {
 VyDbfField* VyDbfFile::searchField(int type, const CString& name) {
     // Compared as stored, so that a name that was cut to its first ten bytes finds its field. Names of plain letters,
     // as nearly all are, compare without being converted.
+    const auto search = [this](const auto& matches) -> VyDbfField* {
+        if (m_cachedField && matches(m_cachedField))
+            return m_cachedField;
+        for (VyDbfField* field : m_fields.all<VyDbfField>()) {
+            if (matches(field))
+                return m_cachedField = field;
+        }
+        return nullptr;
+    };
     if (std::string plain; plainStoredName(name, plain)) {
         const auto matches = [&](const VyDbfField* field) {
             if (field->getType() != type)
@@ -205,13 +214,7 @@ VyDbfField* VyDbfFile::searchField(int type, const CString& name) {
             field->getType(stored);
             return equalNoCase(stored, decodeText(plain, CP_THREAD_ACP));
         };
-        if (m_cachedField && matches(m_cachedField))
-            return m_cachedField;
-        for (VyDbfField* field : m_fields.all<VyDbfField>()) {
-            if (matches(field))
-                return m_cachedField = field;
-        }
-        return nullptr;
+        return search(matches);
     }
     VyDbfField probe(0, this);
     probe.setName(type, name);
@@ -221,13 +224,7 @@ VyDbfField* VyDbfFile::searchField(int type, const CString& name) {
         CString stored;
         return field->getType(stored) == type && equalNoCase(stored, wanted);
     };
-    if (m_cachedField && matches(m_cachedField))
-        return m_cachedField;
-    for (VyDbfField* field : m_fields.all<VyDbfField>()) {
-        if (matches(field))
-            return m_cachedField = field;
-    }
-    return nullptr;
+    return search(matches);
 }
 
 VyDbfRecord* VyDbfFile::getRecord(unsigned number) {

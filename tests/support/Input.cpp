@@ -98,6 +98,17 @@ INPUT absoluteMove(HWND window, CPoint client) {
 
 } // namespace
 
+bool waitForGuiState(DWORD thread, DWORD flags) {
+    for (int wait = 0; wait < 200; ++wait) {
+        GUITHREADINFO state{};
+        state.cbSize = sizeof state;
+        if (GetGUIThreadInfo(thread, &state) && (state.flags & flags))
+            return true;
+        Sleep(10);
+    }
+    return false;
+}
+
 void dragOnScreen(CPoint from, CPoint to, WORD keyBeforeRelease) {
     SetCursorPos(from.x, from.y);
     pumpFor(0);
@@ -107,13 +118,7 @@ void dragOnScreen(CPoint from, CPoint to, WORD keyBeforeRelease) {
     // press starts has taken the mouse; it runs on this thread until the button is released.
     const DWORD thread = GetCurrentThreadId();
     std::thread rest([=] {
-        for (int wait = 0; wait < 200; ++wait) {
-            GUITHREADINFO state{};
-            state.cbSize = sizeof state;
-            if (GetGUIThreadInfo(thread, &state) && (state.flags & GUI_INMOVESIZE))
-                break;
-            Sleep(10);
-        }
+        waitForGuiState(thread, GUI_INMOVESIZE);
         GUITHREADINFO loop{};
         loop.cbSize = sizeof loop;
         CRect start;

@@ -17,6 +17,9 @@ void rightClickAt(HWND window, CPoint client);
 /// Moves the cursor onto the point, in the window's client coordinates but anywhere on the window (a scroll bar's
 /// arrow, say), and presses and releases the left button there in one input.
 void clickTogetherAt(HWND window, CPoint client);
+/// Waits up to two seconds, from another thread, until the thread is in a loop of the system that the flags name
+/// (`GUI_INMOVESIZE`, `GUI_POPUPMENUMODE`). False when it never was.
+bool waitForGuiState(DWORD thread, DWORD flags);
 /// Presses the left button at one screen point, moves to the other in a few steps and releases it there, all in one
 /// input, as a user drags a window by its caption: the system's loop that moves the window takes the whole drag.
 /// With a key, that key is pressed and released at the end of the moves, once a window that the system's loop moves

@@ -628,13 +628,7 @@ const ChildRoutine keyDuringCaptionDrag(L"keyDuringCaptionDrag", [](const CStrin
         // Escape in a pop-up menu of the frame closes the menu alone.
         const DWORD thread = GetCurrentThreadId();
         std::thread escape([thread] {
-            for (int wait = 0; wait < 200; ++wait) {
-                GUITHREADINFO state{};
-                state.cbSize = sizeof state;
-                if (GetGUIThreadInfo(thread, &state) && (state.flags & GUI_POPUPMENUMODE))
-                    break;
-                Sleep(10);
-            }
+            waitForGuiState(thread, GUI_POPUPMENUMODE);
             pressKey(VK_ESCAPE);
         });
         const HMENU menu = CreatePopupMenu();
