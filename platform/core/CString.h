@@ -133,8 +133,8 @@ VY_PLATFORM_API wchar_t foldCaseBeyondAscii(wchar_t character) noexcept;
 
 /// The one folding of letter case: every comparison, hash, search and sort that disregards case folds each character
 /// through it. A character folds as the lower case of its upper case, so that a text folds as its upper- and its
-/// lower-case forms do (the micro sign as mu, a final sigma as sigma). Only the folded form is compared; texts that are
-/// kept or written keep their own characters.
+/// lower-case forms do, also for letters whose cases do not map one to one. Only the folded form is compared; texts
+/// that are kept or written keep their own characters.
 inline wchar_t foldCase(wchar_t character) noexcept {
     if (character < 0x80)
         return character >= L'A' && character <= L'Z' ? character + (L'a' - L'A') : character;
