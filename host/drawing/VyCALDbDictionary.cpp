@@ -19,7 +19,7 @@ size_t VyCALDbDictionary::NameHash::operator()(const CString& name) const noexce
     // FNV-1a
     size_t hash = 14695981039346656037ULL;
     for (const wchar_t* character = name.GetString(); *character; ++character)
-        hash = (hash ^ toLower(*character)) * 1099511628211ULL;
+        hash = (hash ^ foldCase(*character)) * 1099511628211ULL;
     return hash;
 }
 

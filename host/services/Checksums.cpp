@@ -21,7 +21,7 @@ constexpr auto CrcTable = [] {
 int checksum(const CString& text, bool ignoreCase) {
     uint32_t crc = ~0U;
     for (const wchar_t written : text) {
-        const wchar_t character = ignoreCase ? toLower(written) : written;
+        const wchar_t character = ignoreCase ? foldCase(written) : written;
         for (const BYTE byte : {LOBYTE(character), HIBYTE(character)})
             crc = CrcTable[LOBYTE(crc) ^ byte] ^ (crc >> 8);
     }

@@ -1,13 +1,11 @@
 #include "host/services/TextMatching.h"
 
-#include <cwctype>
-
 namespace RizuriDA {
 
 namespace {
 
 wchar_t folded(wchar_t character) {
-    return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(character)));
+    return foldCase(character);
 }
 
 int sign(int value) {

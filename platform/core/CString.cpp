@@ -47,11 +47,59 @@ wchar_t toUpper(wchar_t character) noexcept {
     return character >= L'a' && character <= L'z' ? character - (L'a' - L'A') : character;
 }
 
+namespace {
+
+/// The folded form of every character of the basic plane, mapped once by the system a block at a time: a call for each
+/// character would cost a hundred times what comparing it does.
+class CaseFolds {
+public:
+    CaseFolds() {
+        for (unsigned first = 0; first < Characters; first += Block) {
+            wchar_t* const block = m_folded + first;
+            for (unsigned i = 0; i < Block; ++i)
+                block[i] = static_cast<wchar_t>(first + i);
+            // Halves of surrogate pairs and the ASCII range stay as they are.
+            if (first < 0x80 || (first >= 0xD800 && first < 0xE000))
+                continue;
+            wchar_t upper[Block];
+            if (LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, block, Block, upper, Block) == Block)
+                LCMapStringW(LOCALE_INVARIANT, LCMAP_LOWERCASE, upper, Block, block, Block);
+        }
+    }
+    wchar_t operator[](wchar_t character) const { return m_folded[character]; }
+
+private:
+    static constexpr unsigned Characters = 0x10000;
+    static constexpr unsigned Block = 0x80;
+    wchar_t m_folded[Characters];
+};
+
+} // namespace
+
+wchar_t foldCaseBeyondAscii(wchar_t character) noexcept {
+    static const CaseFolds folds;
+    return folds[character];
+}
+
+CString foldedCase(const CString& text) {
+    CString folded = text;
+    const int length = folded.GetLength();
+    if (std::any_of(text.begin(), text.end(), [](wchar_t c) { return foldCase(c) != c; }))
+        std::transform(text.begin(), text.end(), folded.GetBuffer(length), foldCase);
+    return folded;
+}
+
+bool startsWithNoCase(std::wstring_view text, std::wstring_view start) noexcept {
+    return text.size() >= start.size() &&
+           std::equal(start.begin(), start.end(), text.begin(),
+                      [](wchar_t a, wchar_t b) { return a == b || foldCase(a) == foldCase(b); });
+}
+
 size_t HashNoCase::operator()(const CString& text) const {
     // FNV-1a
     size_t hash = 14695981039346656037ULL;
     for (const wchar_t character : text)
-        hash = (hash ^ toLower(character)) * 1099511628211ULL;
+        hash = (hash ^ foldCase(character)) * 1099511628211ULL;
     return hash;
 }
 
@@ -125,7 +173,7 @@ int CString::CompareNoCase(const wchar_t* other) const noexcept {
     const wchar_t* b = other ? other : L"";
     for (const wchar_t* a = GetString();; ++a, ++b) {
         if (*a != *b) {
-            if (const int difference = toLower(*a) - toLower(*b))
+            if (const int difference = foldCase(*a) - foldCase(*b))
                 return difference < 0 ? -1 : 1;
         } else if (*a == L'\0') {
             return 0;

@@ -129,6 +129,24 @@ private:
 VY_PLATFORM_API wchar_t toLower(wchar_t character) noexcept;
 VY_PLATFORM_API wchar_t toUpper(wchar_t character) noexcept;
 
+VY_PLATFORM_API wchar_t foldCaseBeyondAscii(wchar_t character) noexcept;
+
+/// The one folding of letter case: every comparison, hash, search and sort that disregards case folds each character
+/// through it. A character folds as the lower case of its upper case, so that a text folds as its upper- and its
+/// lower-case forms do, also for letters whose cases do not map one to one. Only the folded form is compared; texts
+/// that are kept or written keep their own characters.
+inline wchar_t foldCase(wchar_t character) noexcept {
+    if (character < 0x80)
+        return character >= L'A' && character <= L'Z' ? character + (L'a' - L'A') : character;
+    return foldCaseBeyondAscii(character);
+}
+
+/// `text` with each character folded: a key under which texts that differ only in case meet.
+VY_PLATFORM_API CString foldedCase(const CString& text);
+
+/// Whether `text` begins with `start`, without regard to case.
+VY_PLATFORM_API bool startsWithNoCase(std::wstring_view text, std::wstring_view start) noexcept;
+
 inline bool equalNoCase(const CString& a, const CString& b) noexcept {
     return a.GetLength() == b.GetLength() && a.CompareNoCase(b) == 0;
 }

@@ -28,7 +28,7 @@ CWnd* mainWindow = nullptr;
 bool isInputMethodWindow(HWND window) {
     wchar_t name[32] = L"";
     GetClassNameW(window, name, static_cast<int>(std::size(name)));
-    return lstrcmpiW(name, L"IME") == 0 || lstrcmpiW(name, L"MSCTFIME UI") == 0;
+    return equalNoCase(name, L"IME") || equalNoCase(name, L"MSCTFIME UI");
 }
 
 void reportFailure(HWND window, const wchar_t* text) {

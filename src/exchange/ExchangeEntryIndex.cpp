@@ -10,7 +10,7 @@ size_t VyExchangeMap::EntryIndex::NameHash::operator()(const CString& name) cons
     // FNV-1a
     size_t hash = 14695981039346656037ULL;
     for (const wchar_t* character = name.GetString(); *character; ++character)
-        hash = (hash ^ toLower(*character)) * 1099511628211ULL;
+        hash = (hash ^ foldCase(*character)) * 1099511628211ULL;
     return hash;
 }
 

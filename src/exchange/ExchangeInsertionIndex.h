@@ -41,7 +41,7 @@ private:
     CString key(CString nodeName, const VyExchangeMapEntry* entry) const {
         const int system = m_map.getBaseDimensionSystem();
         const CString name = system == 0 ? entry->getMetricInternal() : entry->getImperialInternal();
-        return CString::formatted(L"%d:", nodeName.GetLength()) + nodeName.MakeLower() + name +
+        return CString::formatted(L"%d:", nodeName.GetLength()) + foldedCase(nodeName) + name +
                (entry->getIsMirrored() ? L"m" : L"n");
     }
 

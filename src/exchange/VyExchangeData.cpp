@@ -5,9 +5,7 @@
 namespace {
 
 int compareLowered(const CString& a, const CString& b) {
-    CString left = a;
-    CString right = b;
-    return left.MakeLower().Compare(right.MakeLower());
+    return a.CompareNoCase(b);
 }
 
 } // namespace

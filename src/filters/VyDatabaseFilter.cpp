@@ -300,8 +300,7 @@ bool VyDatabaseFilter::collect(VyFieldEntry* field) {
     std::wstring key;
     if (m_cacheOn) {
         // The name's length leads, so that a name and a text give a key of their own whatever they hold.
-        CString name = field->getName();
-        name.MakeLower();
+        const CString name = foldedCase(field->getName());
         key = std::to_wstring(name.GetLength());
         key.append(1, L':').append(name.view()).append(text.view());
         if (m_cache.contains(key))

@@ -158,8 +158,7 @@ void CListGridCtrl::OnChar(UINT character, UINT, UINT) {
         if (row == start && step != count)
             continue;
         const CString text = GetItemText(row, m_FocusCell);
-        if (text.GetLength() >= m_LastSearchString.GetLength() &&
-            _wcsnicmp(text, m_LastSearchString, static_cast<size_t>(m_LastSearchString.GetLength())) == 0) {
+        if (startsWithNoCase(text.view(), m_LastSearchString.view())) {
             if (row == start && step == count && focusRow != -1)
                 break;
             SetItemState(-1, 0, LVIS_SELECTED);

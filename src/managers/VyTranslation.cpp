@@ -30,9 +30,8 @@ CString trimmed(CString text) {
     return text;
 }
 
-std::wstring lowered(CString text) {
-    text.MakeLower();
-    return static_cast<const wchar_t*>(text);
+std::wstring lowered(const CString& text) {
+    return static_cast<const wchar_t*>(foldedCase(text));
 }
 
 /// The index key of a text of a language. The language's length leads, so that no two pairs share a key whatever

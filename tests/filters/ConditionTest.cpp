@@ -8,6 +8,8 @@
 #include "platform/files/CArchive.h"
 #include "tests/support/HostTest.h"
 
+#include <limits>
+
 using namespace RizuriDA;
 
 namespace {
@@ -99,6 +101,26 @@ TEST_F(Conditions, AFieldThatTheRecordLacksSatisfiesOnlyNotEqual) {
         EXPECT_EQ(VyValueCondition(&filter, L"GRADE", comparison, 0, true).getResult(), expected) << comparison;
     }
     EXPECT_FALSE(VyStringCondition(nullptr, L"NAME", L"=", L"*").getResult()) << "without a control";
+}
+
+TEST_F(Conditions, AValueThatIsNotANumberSatisfiesOnlyNotEqual) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    VyDatabaseFilter record;
+    record.addData(L"D", 1.0);
+    record.addData(L"N", nan);
+    struct Case {
+        const wchar_t* field;
+        double value;
+    } cases[] = {{L"D", nan}, {L"N", 1.0}, {L"N", nan}, {L"N", -std::numeric_limits<double>::infinity()}};
+    // The answers of "=", "!=", "<", ">", "<=" and ">=", the same for every row.
+    const wchar_t* comparisons[] = {L"=", L"!=", L"<", L">", L"<=", L">="};
+    const bool answers[] = {false, true, false, false, false, false};
+    for (const Case& c : cases) {
+        for (size_t i = 0; i < std::size(comparisons); ++i) {
+            VyValueCondition condition(&record, c.field, comparisons[i], c.value, false);
+            EXPECT_EQ(condition.getResult(), answers[i]) << c.field << comparisons[i] << c.value;
+        }
+    }
 }
 
 TEST_F(Conditions, LogicalNodesAskEveryChildAndShowTheirStructure) {

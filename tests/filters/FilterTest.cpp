@@ -146,6 +146,49 @@ TEST_F(Filter, RecordLookupsTakeTheFirstFieldAndOnlyItsOwnMember) {
     }
 }
 
+TEST_F(Filter, LettersBeyondAsciiCompareWithoutRegardToCase) {
+    // For each record text and condition value, the answers of "=", "!=", "<", ">", "<=" and ">=" in that order.
+    const bool same[] = {true, false, false, false, true, true};
+    const bool before[] = {false, true, true, false, true, false};
+    const bool after[] = {false, true, false, true, false, true};
+    const bool matchedAfter[] = {true, false, false, true, false, true};
+    struct Case {
+        const wchar_t* field;
+        const wchar_t* record;
+        const wchar_t* value;
+        const bool* answers;
+    } cases[] = {
+        {L"Name", L"Träger", L"TRÄGER", same},
+        {L"Name", L"Öse", L"ÖSE", same},
+        {L"Name", L"École", L"ÉCOLE", same},
+        {L"Name", L"Ωmega", L"ωMEGA", same},
+        {L"Name", L"ärger", L"ÄRGER", same},
+        {L"Name", L"Träger", L"TRÄ*", same},
+        {L"Name", L"Öse", L"ÖS?", same},
+        {L"Name", L"École", L"éCO*", same},
+        {L"Name", L"Ωmega", L"*ΩM?GA", same},
+        {L"Name", L"ärger", L"ÄRGET", before},
+        {L"Name", L"öse", L"ÖSF", before},
+        {L"Name", L"ÉCOLF", L"école", after},
+        // Position numbers: "=" and "!=" match wildcards, the others order by the number after the letters.
+        {L"POSNUMBER", L"Ä10", L"ä1?", matchedAfter},
+        {L"POSNUMBER", L"Ä10", L"ä9", after},
+        {L"POSNUMBER", L"ö2", L"Ö10", before},
+    };
+    const wchar_t* comparisons[] = {L"=", L"!=", L"<", L">", L"<=", L">="};
+    for (const Case& c : cases) {
+        for (size_t i = 0; i < std::size(comparisons); ++i) {
+            filter.resetFilter();
+            filter.setOperator(CString(comparisons[i]));
+            VyFieldEntry name(c.field, CString(L""));
+            filter.addCondition(&name, c.value);
+            filter.resetData();
+            filter.addData(CString(c.field).MakeUpper(), CString(c.record));
+            EXPECT_EQ(filter.getResult(), c.answers[i]) << c.record << L" " << filter.getDisplay().GetString();
+        }
+    }
+}
+
 TEST_F(Filter, OfferedValuesBuildConditionsThatMatchTheirOwnRecords) {
     VyFieldEntry count(L"COUNT", -5);
     VyFieldEntry date(L"DATE", 20261229u, DateCode);

@@ -271,6 +271,12 @@ TEST_F(ListGrids, ArrowsMoveTheFocusCellAndTypingSearchesItsColumn) {
     EXPECT_EQ(first.GetFocusRow(), 3) << "the same letter goes on to the next";
     typeText(L"b");
     EXPECT_EQ(first.GetFocusRow(), 0) << "round to the top";
+
+    first.SetItemText(1, KindColumn, L"Ärger");
+    pressKey(VK_DOWN);
+    pressKey(VK_DOWN);
+    typeText(L"ä");
+    EXPECT_EQ(first.GetFocusRow(), 1) << "case counts for no letter";
 }
 
 TEST_F(ListGrids, TheHeaderOfALinkedListOffersTheColumnMenu) {

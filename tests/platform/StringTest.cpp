@@ -44,6 +44,24 @@ TEST(String, FoldsCaseAndEncodesBeyondAscii) {
     EXPECT_EQ(encodeText(decodeText(everyByte)), everyByte);
 }
 
+TEST(String, FoldsEveryCharacterAsItsUpperAndLowerCaseFold) {
+    for (unsigned code = 0; code < 0x10000; ++code) {
+        const auto c = static_cast<wchar_t>(code);
+        if (code >= 0xD800 && code < 0xE000)
+            continue;
+        const wchar_t folded = foldCase(c);
+        ASSERT_EQ(foldCase(toUpper(c)), folded) << std::hex << code;
+        ASSERT_EQ(foldCase(toLower(c)), folded) << std::hex << code;
+        if (code < 0x80) {
+            ASSERT_EQ(folded, code >= 'A' && code <= 'Z' ? c + 32 : c) << std::hex << code;
+        }
+    }
+    EXPECT_EQ(foldedCase(L"TRÄGER ÉCOLE ΩMEGA"), L"träger école ωmega");
+    EXPECT_EQ(HashNoCase()(L"École"), HashNoCase()(L"éCOLE"));
+    EXPECT_TRUE(startsWithNoCase(L"Ärger", L"äR"));
+    EXPECT_FALSE(startsWithNoCase(L"Ä", L"äR"));
+}
+
 TEST(Time, KeepsCalendarFieldsAndRefusesImpossibleOnes) {
     const CTime time = CTime(2024, 2, 28, 23, 59, 58) + CTimeSpan(0, 0, 0, 3);
     EXPECT_EQ(std::tuple(time.GetMonth(), time.GetDay(), time.GetSecond(), time.GetDayOfWeek()),

@@ -10,7 +10,7 @@ namespace {
 bool isListBox(HWND window) {
     wchar_t name[16] = L"";
     GetClassNameW(window, name, static_cast<int>(std::size(name)));
-    return lstrcmpiW(name, L"ListBox") == 0;
+    return equalNoCase(name, L"ListBox");
 }
 
 CString text(int id) {

@@ -66,9 +66,7 @@ void VyBitmapControl::setBitmap(std::unique_ptr<CBitmap> bitmap) {
 }
 
 bool VyBitmapControl::loadBitmap(const CString& name) {
-    CString lower = name;
-    lower.MakeLower();
-    setBitmap(lower.Find(L".bmp") >= 0 ? loadBitmapFile(name) : nullptr);
+    setBitmap(foldedCase(name).Find(L".bmp") >= 0 ? loadBitmapFile(name) : nullptr);
     if (m_bitmap)
         return true;
     if (_VyGlobal->getDebugLevel() == ReportMissingFilesLevel && !RizuriDA::exist_file(name))

@@ -23,7 +23,7 @@ struct FoldedHash {
     size_t operator()(const CString* text) const noexcept {
         size_t hash = 14695981039346656037ULL;
         for (const wchar_t character : *text)
-            hash = (hash ^ static_cast<size_t>(toLower(character))) * 1099511628211ULL;
+            hash = (hash ^ static_cast<size_t>(foldCase(character))) * 1099511628211ULL;
         return hash;
     }
 };

@@ -34,10 +34,6 @@ constexpr const wchar_t* DocumentExtensions[] = {L".pdf", L".txt",  L".rtf", L".
                                                  L".ods", L".odp",  L".png", L".jpg",  L".jpeg", L".gif",  L".bmp",
                                                  L".tif", L".tiff", L".dwg", L".dxf",  L".dwf",  L".ifc"};
 
-bool startsWithNoCase(std::wstring_view text, std::wstring_view start) {
-    return text.size() >= start.size() && _wcsnicmp(text.data(), start.data(), start.size()) == 0;
-}
-
 /// The file that the system opens for a file link, as it resolves the name: escapes decoded, the full path, and
 /// trailing dots and blanks gone. Empty when that is not a document.
 CString documentOf(const CString& address) {
@@ -57,7 +53,7 @@ CString documentOf(const CString& address) {
         return {};
     const wchar_t* extension = PathFindExtensionW(path);
     for (const wchar_t* document : DocumentExtensions)
-        if (_wcsicmp(extension, document) == 0)
+        if (equalNoCase(extension, document))
             return path;
     return {};
 }

@@ -17,9 +17,7 @@ constexpr size_t SmallestObject = sizeof(uint16_t);
 
 /// Names compare without regard to case.
 CString nameKey(const CString& name) {
-    CString key = name;
-    key.MakeLower();
-    return key;
+    return foldedCase(name);
 }
 
 } // namespace
