@@ -268,7 +268,7 @@ bool VyStringCondition::getResult() {
     }
     // The comparison orders the condition's value against the record's; the record's against the value is wanted.
     const int32_t r = -static_cast<int32_t>(order);
-    return compares(m_comparison, r == 0, r<0, r> 0);
+    return compares(m_comparison, r == 0, (r < 0), (r > 0));
 }
 
 CString VyStringCondition::getDisplay() {
@@ -305,7 +305,7 @@ bool VyNumberCondition::getResult() {
     int value = 0;
     if (!m_control || !m_control->getData(m_field, value))
         return missingField(m_comparison);
-    return compares(m_comparison, value == m_value, value<m_value, value> m_value);
+    return compares(m_comparison, value == m_value, (value < m_value), (value > m_value));
 }
 
 CString VyNumberCondition::getDisplay() {
@@ -342,7 +342,7 @@ bool VyCodeCondition::getResult() {
     unsigned value = 0;
     if (!m_control || !m_control->getData(m_field, value))
         return missingField(m_comparison);
-    return compares(m_comparison, value == m_code, value<m_code, value> m_code);
+    return compares(m_comparison, value == m_code, (value < m_code), (value > m_code));
 }
 
 CString VyCodeCondition::getDisplay() {
@@ -381,7 +381,7 @@ bool VyValueCondition::getResult() {
     if (!m_control || !m_control->getData(m_field, value))
         return missingField(m_comparison);
     const bool equal = std::fabs(m_value - value) <= getDimensionTol(0.001);
-    return compares(m_comparison, equal, value<m_value, value> m_value);
+    return compares(m_comparison, equal, (value < m_value), (value > m_value));
 }
 
 CString VyValueCondition::getDisplay() {
