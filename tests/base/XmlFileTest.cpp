@@ -3,7 +3,11 @@
 #include "base/VyTextFile.h"
 #include "base/VyTime.h"
 #include "base/VyXMLFile.h"
+#include "platform/files/Paths.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/XmlParser.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -296,4 +300,66 @@ TEST_F(XmlFile, ExportsATreeAsItsDocumentWouldBeWritten) {
     const std::string bytes = exported(database);
     EXPECT_EQ(bytes, asDocument(database, L"Parts"));
     EXPECT_NE(bytes.find("<Index>-294967296</Index>"), std::string::npos) << "an index is written as a signed number";
+}
+
+namespace {
+
+/// A node of a class of its own, which the export writes through the whole document.
+class OwnNode : public VyTreeNode {
+public:
+    using VyTreeNode::VyTreeNode;
+};
+
+/// A tree that holds the text as its name, a node's name and a leaf's name.
+void fillTree(VyDatabase& database, const CString& text, bool ownNodes) {
+    database.setName(text, L"described");
+    VyTreeNode* node = ownNodes ? new OwnNode(text) : new VyTreeNode(text);
+    node->insert(new VyTextEntry(L"plain"));
+    node->insert(new VyTextEntry(text));
+    database.insert(node);
+}
+
+} // namespace
+
+TEST_F(XmlFile, TheTreeExportRefusesATextThatXmlCannotHoldAndKeepsTheOldFile) {
+    const CString path = sandbox.path(L"tree.xml");
+    for (const bool ownNodes : {false, true}) {
+        for (const auto& [kind, text] : textsXmlCannotHold()) {
+            for (const int place : {0, 1, 2}) {
+                SCOPED_TRACE(testing::Message() << kind << " in place " << place << (ownNodes ? " of own nodes" : ""));
+                VyDatabase database;
+                database.setName(place == 0 ? text : CString(L"Tree"), L"");
+                VyTreeNode* node = ownNodes ? new OwnNode(place == 1 ? text : CString(L"Node"))
+                                            : new VyTreeNode(place == 1 ? text : CString(L"Node"));
+                node->insert(new VyTextEntry(place == 2 ? text : CString(L"Leaf")));
+                database.insert(node);
+                writeBytes(path, "old");
+                sandbox.messageLines.clear();
+                EXPECT_FALSE(database.xmlOut(path));
+                EXPECT_EQ(readBytes(path), "old");
+                EXPECT_EQ(sandbox.messageLines, std::vector<CString>{L"The file " + path + L" could not be created."});
+                EXPECT_EQ(listFolder(sandbox.root(), FolderEntries::Files).size(), 1u) << "no file is left behind";
+            }
+        }
+    }
+}
+
+TEST_F(XmlFile, TheTreeExportWritesLineEndsAsReferencesThatAnXmlParserReadsBack) {
+    const CString path = sandbox.path(L"tree.xml");
+    for (const bool ownNodes : {false, true}) {
+        for (const CString& text : textsXmlHolds()) {
+            SCOPED_TRACE(testing::Message()
+                         << testing::PrintToString(std::wstring(text.view())) << (ownNodes ? " of own nodes" : ""));
+            VyDatabase database;
+            fillTree(database, text, ownNodes);
+            ASSERT_TRUE(database.xmlOut(path));
+            const std::string bytes = readBytes(path);
+            EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), std::count(bytes.begin(), bytes.end(), '\r'))
+                << "every line ends in CR LF and no text holds one";
+            const auto names = parsedXml(path, L"/root/Header/Name | //Node/Name | //Item/Name");
+            ASSERT_TRUE(names) << bytes;
+            EXPECT_EQ(*names, (std::vector<std::wstring>{std::wstring(text.view()), std::wstring(text.view()), L"plain",
+                                                         std::wstring(text.view())}));
+        }
+    }
 }

@@ -354,21 +354,17 @@ TEST_F(ExchangeTest, ATextLongerThanAColumnOfTheTableFailsTheDbaseSaveAndKeepsTh
 }
 
 TEST_F(ExchangeTest, AnXmlFileKeepsEntriesOfNodesApartWhateverCharactersTheNamesHold) {
-    // Joined with a separator, node "A", 1, "b" with "C" and node "A" with "b", 1, "C" would be one entry.
-    VyExchangeMap written;
-    written.addNewEntry(L"A\x01"
-                        L"b",
-                        L"C", L"C", L"T", L"P1", L"");
-    written.addNewEntry(L"A",
-                        L"b\x01"
-                        L"C",
-                        L"b\x01"
-                        L"C",
-                        L"T", L"P2", L"");
-    written.addNewEntry(L"1:A", L"x", L"x", L"T", L"P3", L"");
-    written.addNewEntry(L"1", L":Ax", L":Ax", L"T", L"P4", L"");
+    // Joined with a separator, node "A", 1, "b" with "C" and node "A" with "b", 1, "C" would be one entry. XML cannot
+    // hold the character 1, but older versions wrote it as it stands.
     const CString path = sandbox.path(L"joined.xml");
-    ASSERT_TRUE(written.save(path, L"", ExchangeXmlFile));
+    writeBytes(path, lines({"<?xml version=\"1.0\" encoding=\"utf-8\" ?>", "<TrabexExchangeMap>", "\t<MapEntry>",
+                            "\t\t<Internal Type=\"T\" Catalog=\"A\x01"
+                            "b\" Metric=\"C\" Imperial=\"C\"/>",
+                            "\t\t<Exchange Name=\"P1\"/>", "\t</MapEntry>", "\t<MapEntry>",
+                            "\t\t<Internal Type=\"T\" Catalog=\"A\" Metric=\"b\x01"
+                            "C\" Imperial=\"b\x01"
+                            "C\"/>",
+                            "\t\t<Exchange Name=\"P2\"/>", "\t</MapEntry>", "</TrabexExchangeMap>"}));
     VyExchangeMap map;
     ASSERT_TRUE(map.load(path, ExchangeXmlFile));
     EXPECT_EQ(partnerNames(map.getEntry(L"A\x01"
@@ -378,6 +374,12 @@ TEST_F(ExchangeTest, AnXmlFileKeepsEntriesOfNodesApartWhateverCharactersTheNames
     EXPECT_EQ(partnerNames(map.getEntry(L"A", L"b\x01"
                                               L"C")),
               (Names{L"P2"}));
+
+    VyExchangeMap written;
+    written.addNewEntry(L"1:A", L"x", L"x", L"T", L"P3", L"");
+    written.addNewEntry(L"1", L":Ax", L":Ax", L"T", L"P4", L"");
+    ASSERT_TRUE(written.save(path, L"", ExchangeXmlFile));
+    ASSERT_TRUE(map.load(path, ExchangeXmlFile));
     EXPECT_EQ(partnerNames(map.getEntry(L"1:A", L"x")), (Names{L"P3"}));
     EXPECT_EQ(partnerNames(map.getEntry(L"1", L":Ax")), (Names{L"P4"}));
 }
