@@ -363,3 +363,75 @@ TEST_F(XmlFile, TheTreeExportWritesLineEndsAsReferencesThatAnXmlParserReadsBack)
         }
     }
 }
+
+TEST_F(XmlFile, ADocumentOrMachineExportThatHoldsACharacterXmlCannotHoldLeavesATextFileThatRefusesToBeWritten) {
+    const CString path = sandbox.path(L"document.xml");
+    for (const bool machine : {false, true}) {
+        for (const auto& [kind, text] : textsXmlCannotHold()) {
+            for (const int place : {0, 1, 2}) {
+                SCOPED_TRACE(testing::Message() << kind << " in place " << place << (machine ? " of the machine" : ""));
+                VyXMLFile document;
+                VyXMLChildEntry* part = document.addChild(place == 0 ? L"Part" + text : CString(L"Part"));
+                part->addAtrribute(L"name", place == 1 ? text : CString(L"P1"));
+                part->addData(L"Grade", place == 2 ? text : CString(L"S235"));
+                VyTextFile file;
+                machine ? document.copyContentToZemanXML(&file) : document.copyContentTo(&file);
+                writeBytes(path, "old");
+                EXPECT_THROW(file.write(path), CFileException);
+                EXPECT_EQ(readBytes(path), "old");
+                CString copied = L"stale";
+                EXPECT_FALSE(file.copyTo(copied));
+                EXPECT_EQ(copied, L"");
+
+                // The same text file takes the next document.
+                VyXMLFile next;
+                next.addData(L"Part", L"P2");
+                next.copyContentTo(&file);
+                EXPECT_TRUE(file.write(path));
+                EXPECT_NE(readBytes(path).find("<Part>P2</Part>"), std::string::npos);
+            }
+        }
+    }
+}
+
+TEST_F(XmlFile, LineEndsInTextsAndAttributesTravelAsReferencesAndReadBackAsTheyWere) {
+    // The document leaves markup to its callers, so the texts here hold none.
+    for (const CString& text : textsXmlHolds()) {
+        if (text.FindOneOf(L"&<>\"") >= 0)
+            continue;
+        SCOPED_TRACE(testing::PrintToString(std::wstring(text.view())));
+        VyXMLFile original;
+        VyXMLChildEntry* part = original.addChild(L"Part");
+        part->addAtrribute(L"name", text);
+        part->addData(L"Grade", text);
+        VyXMLChildEntry* notes = part->addChild(L"Notes");
+        notes->addData(text);
+        notes->addData(L"second");
+        for (const bool machine : {false, true}) {
+            VyTextFile file;
+            machine ? original.copyContentToZemanXML(&file) : original.copyContentTo(&file);
+            const CString path = sandbox.path(machine ? L"machine.xml" : L"document.xml");
+            ASSERT_TRUE(file.write(path));
+            const std::string bytes = readBytes(path);
+            EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), std::count(bytes.begin(), bytes.end(), '\r'));
+            const auto parsed = parsedXml(path, L"/root/Part/@name | /root/Part/Grade");
+            ASSERT_TRUE(parsed) << bytes;
+            // A tab stays as it is, as older files hold it; a parser reads it in an attribute as a blank.
+            std::wstring attribute(text.view());
+            std::ranges::replace(attribute, L'\t', L' ');
+            EXPECT_EQ(*parsed, (std::vector<std::wstring>{attribute, std::wstring(text.view())}));
+        }
+
+        VyXMLFile document;
+        read(document, written(original));
+        const VyXMLChildEntry* read = document.getChild(L"Part");
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->getAttributeValue(L"name"), text);
+        CString value;
+        EXPECT_TRUE(read->getData(L"Grade", value));
+        EXPECT_EQ(value, text);
+        ASSERT_TRUE(read->getChild(L"Notes"));
+        EXPECT_TRUE(read->getChild(L"Notes")->getData(value));
+        EXPECT_EQ(value, text) << "a text alone on its line";
+    }
+}
