@@ -129,22 +129,6 @@ bool appendEncoded(Text& text, std::wstring_view line) {
 
 } // namespace
 
-bool xmlCanHold(std::wstring_view text) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        const uint32_t code = text[i];
-        if (code >= FirstBlank && !isLeadSurrogate(code) && !isTrailSurrogate(code) && !isNonCharacter(code))
-            continue;
-        if (code < FirstBlank && isHeldControl(code))
-            continue;
-        if (isLeadSurrogate(code) && i + 1 < text.size() && isTrailSurrogate(text[i + 1])) {
-            ++i;
-            continue;
-        }
-        return false;
-    }
-    return true;
-}
-
 CString escapedXml(const CString& text, std::wstring_view characters) {
     if (text.view().find_first_of(characters) == std::wstring_view::npos)
         return text;

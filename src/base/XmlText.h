@@ -12,10 +12,6 @@
 class VyTextFile;
 class VyXMLFile;
 
-/// Whether XML can hold every character of the text, as it stands or as a reference. It cannot hold U+0000 to U+0008,
-/// U+000B, U+000C, U+000E to U+001F, a surrogate that is not one of a pair, U+FFFE and U+FFFF, whatever is done.
-bool xmlCanHold(std::wstring_view text);
-
 /// The characters that a text escapes to stand in an element or in a double-quoted attribute. An apostrophe needs
 /// no reference there, and the readers of older files of the library decode no more than these.
 inline constexpr std::wstring_view XmlMarkup = L"&<>\"";
@@ -40,8 +36,10 @@ bool writeDocument(VyXMLFile& document, const CString& path);
 /// that VyTextFile::write would make of them, for a writer that hands out the elements one at a time instead of
 /// holding the whole document. In every line a carriage return, a line feed and every letter from 128 up become
 /// decimal references, so that a line stays one line and every character is below 128 and so its own byte in the code
-/// page of settings text files. A line that holds a character XML cannot hold is not written: the text is refused
-/// then, and a text file refuses to be written.
+/// page of settings text files. A tab stays as it is: it indents, and older files hold it so. A line that holds a
+/// character XML cannot hold, raw or as a reference (U+0000 to U+0008, U+000B, U+000C, U+000E to U+001F, a
+/// surrogate that is not one of a pair, U+FFFE, U+FFFF), is not written: the text is refused then, and a text file
+/// refuses to be written.
 class XmlText {
 public:
     XmlText() = default;

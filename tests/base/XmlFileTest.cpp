@@ -346,6 +346,12 @@ TEST_F(XmlFile, TheTreeExportRefusesATextThatXmlCannotHoldAndKeepsTheOldFile) {
 
 TEST_F(XmlFile, TheTreeExportWritesLineEndsAsReferencesThatAnXmlParserReadsBack) {
     const CString path = sandbox.path(L"tree.xml");
+    // The parser is strict about what XML cannot hold.
+    for (const char* refused :
+         {"<root>&#1;</root>", "<root>\x01</root>", "<root>&#55296;</root>", "<root>&#65534;</root>"}) {
+        writeBytes(path, Declaration + std::string(refused));
+        EXPECT_FALSE(parsedXml(path, L"/root")) << refused;
+    }
     for (const bool ownNodes : {false, true}) {
         for (const CString& text : textsXmlHolds()) {
             SCOPED_TRACE(testing::Message()
