@@ -80,6 +80,7 @@ void VyTextFile::clearData() {
     m_searchCursor = 0;
     m_readingErrors = 0;
     m_currentGroup.Empty();
+    m_refused = false;
     linesChanged();
 }
 
@@ -105,6 +106,8 @@ bool VyTextFile::read(const CString& path) {
 
 bool VyTextFile::write(const CString& path) {
     writeGroupData();
+    if (m_refused)
+        throw CFileException(ERROR_INVALID_DATA, path);
     ReplacementFile file;
     if (!file.create(path)) {
         RizuriDA::vyCAL_printf(RizuriDA::resourceFileDllString(TextId::CannotCreateFile), path);
@@ -125,7 +128,7 @@ bool VyTextFile::write(const CString& path) {
 bool VyTextFile::copyTo(CString& text) {
     text.Empty();
     writeGroupData();
-    if (m_lines.empty())
+    if (m_lines.empty() || m_refused)
         return false;
     std::wstring all;
     for (const CString& line : m_lines)

@@ -25,13 +25,14 @@ public:
     /// False, silently and with no lines, when the file cannot be opened; the file path is `path` either way.
     bool read(const CString& path);
     /// Commits and saves all lines. The old file stays as it was unless the new one is whole. False, with a line on
-    /// the message line, when the file cannot be created; CFileException when it cannot be finished, or when a line
-    /// holds a character that 8-bit text cannot carry.
+    /// the message line, when the file cannot be created; CFileException when it cannot be finished, when a line
+    /// holds a character that 8-bit text cannot carry, or after `refuseLines`.
     bool write(const CString& path);
     CString getFilePath() const { return m_filePath; }
     /// Forgets the lines, the pending block and where reading stood; the path and the comment sign stay.
     void clearData();
-    /// Commits; `text` becomes every line followed by CR LF. False, with an empty text, when there are no lines.
+    /// Commits; `text` becomes every line followed by CR LF. False, with an empty text, when there are no lines or
+    /// after `refuseLines`.
     bool copyTo(CString& text);
 
     // Groups and keys.
@@ -71,6 +72,9 @@ public:
     void writeComment(const CString& text);
     /// Commits and appends the text as one line, unchanged.
     void writeLine(const CString& text);
+    /// For a writer whose form cannot hold a text it was given: `write` then refuses the lines, as it refuses a
+    /// character that 8-bit text cannot carry, and `copyTo` gives nothing. `clearData` forgets it.
+    void refuseLines() { m_refused = true; }
     void setCommentSign(const CString& sign);
 
     // The lines themselves; an index at or beyond the end changes nothing.
@@ -121,6 +125,7 @@ private:
     CString m_currentGroup;
     CString m_commentSign = L";";
     int m_readingErrors = 0;
+    bool m_refused = false;
     /// The first line of each group name, built when a group is searched after the lines changed.
     std::unordered_map<std::wstring_view, int> m_groupIndex;
     bool m_groupIndexIsValid = false;

@@ -1,8 +1,7 @@
 // The generic XML export of the record tree. Names and texts come from the user, so they are escaped here, unlike what
-// callers of the document itself put in.
+// callers of the document itself put in. A name that XML cannot hold fails the export and leaves the old file.
 
 #include "base/VyDatabase.h"
-#include "base/VyTextFile.h"
 #include "base/VyXMLFile.h"
 #include "base/XmlText.h"
 #include "host/services/HostFrame.h"
@@ -18,25 +17,8 @@
 
 namespace {
 
-CString escaped(const CString& text) {
-    if (text.view().find_first_of(L"&<>\"'") == std::wstring_view::npos)
-        return text;
-    CString result;
-    for (const wchar_t character : text) {
-        switch (character) {
-        case L'&': result += L"&amp;"; break;
-        case L'<': result += L"&lt;"; break;
-        case L'>': result += L"&gt;"; break;
-        case L'"': result += L"&quot;"; break;
-        case L'\'': result += L"&apos;"; break;
-        default: result += character;
-        }
-    }
-    return result;
-}
-
 void addText(VyXMLChildEntry* element, const wchar_t* name, const CString& text) {
-    element->addData(name, escaped(text));
+    element->addData(name, escapedXml(text));
 }
 
 /// The number in decimal, as "%d" and "%u" write it.
@@ -101,14 +83,17 @@ void writeNode(XmlText& text, VyTreeNode& node, VyXMLChildEntry& parent, int dep
     text.end(*element, depth);
 }
 
-/// Replaces the file as VyTextFile::write does.
-bool writeFile(const CString& path, const std::string& bytes) {
+bool refuse(const CString& path) {
+    RizuriDA::vyCAL_printf(RizuriDA::resourceFileDllString(TextId::CannotCreateFile), path);
+    return false;
+}
+
+/// Replaces the file as VyTextFile::write does. Lines that XML cannot hold leave the old file.
+bool writeFile(const CString& path, const XmlText& text) {
     ReplacementFile file;
-    if (!file.create(path)) {
-        RizuriDA::vyCAL_printf(RizuriDA::resourceFileDllString(TextId::CannotCreateFile), path);
-        return false;
-    }
-    file.Write(bytes.data(), bytes.size());
+    if (text.refused() || !file.create(path))
+        return refuse(path);
+    file.Write(text.bytes().data(), text.bytes().size());
     file.commit();
     return true;
 }
@@ -116,7 +101,6 @@ bool writeFile(const CString& path, const std::string& bytes) {
 } // namespace
 
 bool VyDatabase::xmlOut(const CString& path) {
-    VyTextFile file;
     VyXMLFile document;
     document.setRootKey(L"root");
     VyXMLChildEntry* header = document.addChild(L"Header");
@@ -128,8 +112,7 @@ bool VyDatabase::xmlOut(const CString& path) {
     if (!std::ranges::all_of(nodes, [](const VyTreeNode* node) { return isPlainNode(*node); })) {
         for (VyTreeNode* node : nodes)
             node->xmlOut(data);
-        document.copyContentTo(&file);
-        return file.write(path);
+        return writeDocument(document, path);
     }
     // The same lines, written as the nodes are gone through: the root holds the header and the data alone.
     XmlText text;
@@ -146,7 +129,7 @@ bool VyDatabase::xmlOut(const CString& path) {
         text.end(*data, 1);
     }
     text.end(root, 0);
-    return writeFile(path, text.bytes());
+    return writeFile(path, text);
 }
 
 bool VyTreeNode::xmlOut(VyXMLChildEntry* parent) {

@@ -1,5 +1,9 @@
 #include "base/VyXMLChildEntry.h"
 
+#include "base/XmlText.h"
+
+#include <string>
+
 VyXMLDataEntry::VyXMLDataEntry(const CString& name, const CString& value)
     : m_value(value), m_attributeName(name), m_isAttribute(true) {}
 
@@ -133,14 +137,9 @@ bool VyXMLChildEntry::isChild(const CString& name) const {
 }
 
 CString VyXMLChildEntry::openTag() const {
-    CString tag = L"<" + getName();
-    if (!m_tagExtension.IsEmpty())
-        tag += L" " + m_tagExtension;
-    for (const VyXMLDataEntry* entry : leaves().all<VyXMLDataEntry>()) {
-        if (entry->IsAtrribute())
-            tag += L" " + entry->getAttributeName() + L"=\"" + entry->getData() + L"\"";
-    }
-    return tag;
+    std::wstring tag;
+    XmlText::appendOpenTag(tag, *this);
+    return CString(std::wstring_view(tag));
 }
 
 CString VyXMLChildEntry::getStartTag() const {

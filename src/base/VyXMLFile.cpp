@@ -11,63 +11,11 @@
 
 namespace {
 
-/// Characters from here on travel as references.
-constexpr unsigned FirstReferenced = 128;
 /// How many distinct names a document shares; a document of more keeps the others apart.
 constexpr size_t SharedNames = 4096;
 
 CString toText(std::wstring_view text) {
     return CString(text);
-}
-
-/// Replaces the references "&#NNN;" of letters from 128 up by their letters. Other references stay.
-CString decodeLetters(const CString& line) {
-    if (line.Find(L"&#") < 0)
-        return line;
-    const std::wstring_view text = line.view();
-    std::wstring result;
-    result.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        if (text.compare(i, 2, L"&#") == 0) {
-            size_t end = i + 2;
-            uint32_t code = 0;
-            while (end < text.size() && end - i < 10 && text[end] >= L'0' && text[end] <= L'9')
-                code = code * 10 + (text[end++] - L'0');
-            if (end > i + 2 && end < text.size() && text[end] == L';' && code >= FirstReferenced && code <= 0x10FFFF &&
-                (code < 0xD800 || code > 0xDFFF)) {
-                if (code > 0xFFFF) {
-                    code -= 0x10000;
-                    result += static_cast<wchar_t>(0xD800 + (code >> 10));
-                    result += static_cast<wchar_t>(0xDC00 + (code & 0x3FF));
-                } else {
-                    result += static_cast<wchar_t>(code);
-                }
-                i = end + 1;
-                continue;
-            }
-        }
-        result += text[i++];
-    }
-    return CString(std::wstring_view(result));
-}
-
-/// Writes every letter from 128 up as its decimal reference, so that the file is plain ASCII.
-CString encodeLetters(const CString& line) {
-    const std::wstring_view text = line.view();
-    if (std::all_of(text.begin(), text.end(), [](wchar_t c) { return c < FirstReferenced; }))
-        return line;
-    std::wstring result;
-    result.reserve(text.size() + 16);
-    for (size_t i = 0; i < text.size(); ++i) {
-        uint32_t code = text[i];
-        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
-            code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00);
-        if (code < FirstReferenced)
-            result += static_cast<wchar_t>(code);
-        else
-            result += L"&#" + std::to_wstring(code) + L";";
-    }
-    return CString(std::wstring_view(result));
 }
 
 /// The next place of a pattern from a position on, remembered so that a long line is searched once per pattern.
@@ -186,7 +134,7 @@ void VyXMLFile::addContent(const CString& line) {
         return;
     CString text = line;
     text.TrimRight();
-    text = decodeLetters(text);
+    text = decodeLetterReferences(text);
     if (text.IsEmpty())
         return;
     if (m_headerState == 0) {
@@ -207,7 +155,7 @@ void VyXMLFile::readTags(std::wstring_view line) {
             // Text that goes on over the line's end, or stands alone on a line of an element's content.
             const std::wstring_view rest = trimmed(line.substr(position));
             if (m_inElement && m_currentElement && !rest.empty())
-                m_currentElement->addData(toText(rest));
+                m_currentElement->addData(decodeControlReferences(rest));
             return;
         }
         const size_t empty = emptyTag.from(position);
@@ -217,7 +165,7 @@ void VyXMLFile::readTags(std::wstring_view line) {
             kind = End;
             content = trimmed(line.substr(lt + 2, gt - lt - 2));
             if (m_inElement && m_currentElement)
-                m_currentElement->addData(toText(trimmed(line.substr(position, lt - position))));
+                m_currentElement->addData(decodeControlReferences(trimmed(line.substr(position, lt - position))));
         } else if (empty == None || empty == position || empty > gt || empty < lt) {
             kind = Start;
             content = trimmed(line.substr(lt + 1, gt - lt - 1));
@@ -291,7 +239,7 @@ void VyXMLFile::openElement(std::wstring_view content, bool isStart) {
             continue;
         std::wstring value(piece.substr(equals + 1));
         std::erase(value, L'"');
-        element->addAtrribute(sharedName(name), toText(trimmed(value)));
+        element->addAtrribute(sharedName(name), decodeControlReferences(trimmed(value)));
     }
     if (isStart) {
         m_currentElement = element;
@@ -337,26 +285,15 @@ void VyXMLFile::copyContentToZemanXML(VyTextFile* file) {
 void VyXMLFile::copyDataTo(VyTextFile* file, VyXMLChildEntry* element, int depth) {
     if (!file || !element || element->getName().IsEmpty())
         return;
-    const CString tabs = getTabString(depth);
-    const int texts = element->getDataEntries();
-    if (element->getNumNodes() == 0 && texts <= 1) {
-        const VyXMLDataEntry* text = element->getFirstData();
-        writeLine(file, text ? tabs + element->getStartTag() + text->getData() + element->getEndTag()
-                             : tabs + element->getEmptyTag());
+    XmlText lines(*file);
+    if (XmlText::fitsOneLine(*element)) {
+        lines.oneLine(*element, depth);
         return;
     }
-    writeLine(file, tabs + element->getStartTag());
-    for (const VyXMLDataEntry* entry : element->leaves().all<VyXMLDataEntry>()) {
-        if (!entry->IsAtrribute())
-            writeLine(file, tabs + L"\t" + entry->getData());
-    }
+    lines.start(*element, depth);
     for (VyXMLChildEntry* child : element->nodes().all<VyXMLChildEntry>())
         copyDataTo(file, child, depth + 1);
-    writeLine(file, tabs + element->getEndTag());
-}
-
-void VyXMLFile::writeLine(VyTextFile* file, const CString& line) const {
-    file->writeLine(encodeLetters(line));
+    lines.end(*element, depth);
 }
 
 CString VyXMLFile::getHeaderString() const {
@@ -369,78 +306,4 @@ CString VyXMLFile::getRootExtensionString() const {
 
 CString VyXMLFile::getTabString(int depth) {
     return depth < 1 ? CString() : CString(L'\t', depth);
-}
-
-// The same lines as copyDataTo and writeLine give, gathered as bytes.
-
-void XmlText::declaration(const VyXMLFile& document) {
-    line(document.getHeaderString().view());
-}
-
-void XmlText::line(std::wstring_view text) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        uint32_t code = text[i];
-        if (code < FirstReferenced) {
-            m_bytes += static_cast<char>(code);
-            continue;
-        }
-        if (code >= 0xD800 && code <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
-            code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00);
-        m_bytes.append("&#").append(std::to_string(code)).append(";");
-    }
-    m_bytes.append("\r\n");
-}
-
-void XmlText::openTag(const VyXMLChildEntry& element, int depth) {
-    m_line.assign(static_cast<size_t>(std::max(depth, 0)), L'\t');
-    m_line.append(L"<").append(element.getName().view());
-    if (const CString extension = element.getTagExtension(); !extension.IsEmpty())
-        m_line.append(L" ").append(extension.view());
-    for (const VyXMLDataEntry* entry : element.leaves().all<VyXMLDataEntry>()) {
-        if (entry->IsAtrribute())
-            m_line.append(L" ")
-                .append(entry->getAttributeName().view())
-                .append(L"=\"")
-                .append(entry->getData().view())
-                .append(L"\"");
-    }
-}
-
-void XmlText::element(const VyXMLChildEntry& element, int depth) {
-    if (element.getName().IsEmpty())
-        return;
-    if (element.getNumNodes() == 0 && element.getDataEntries() <= 1) {
-        openTag(element, depth);
-        if (const VyXMLDataEntry* text = element.getFirstData())
-            m_line.append(L">")
-                .append(text->getData().view())
-                .append(L"</")
-                .append(element.getName().view())
-                .append(L">");
-        else
-            m_line.append(L"/>");
-        line(m_line);
-        return;
-    }
-    start(element, depth);
-    for (const VyXMLChildEntry* child : element.nodes().all<VyXMLChildEntry>())
-        this->element(*child, depth + 1);
-    end(element, depth);
-}
-
-void XmlText::start(const VyXMLChildEntry& element, int depth) {
-    openTag(element, depth);
-    m_line.append(L">");
-    line(m_line);
-    for (const VyXMLDataEntry* entry : element.leaves().all<VyXMLDataEntry>()) {
-        if (!entry->IsAtrribute()) {
-            m_line.assign(static_cast<size_t>(std::max(depth, 0)) + 1, L'\t');
-            line(m_line.append(entry->getData().view()));
-        }
-    }
-}
-
-void XmlText::end(const VyXMLChildEntry& element, int depth) {
-    m_line.assign(static_cast<size_t>(std::max(depth, 0)), L'\t');
-    line(m_line.append(L"</").append(element.getName().view()).append(L">"));
 }

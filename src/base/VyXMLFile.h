@@ -9,7 +9,9 @@ class VyTextFile;
 
 /// A small XML document held as a record tree, with a line reader and a writer of indented lines. The reader reads
 /// back what the writer writes; it is no general parser. Neither escapes & < > ' or the double quote: callers do.
-/// Letters above 127 travel as numeric character references.
+/// Letters above 127, and the line ends inside a text, travel as numeric character references. A document that holds
+/// a character XML cannot hold at all (most characters below the blank, a lone surrogate) leaves a text file that
+/// refuses to be written.
 class VY_API VyXMLFile {
 public:
     /// How deep elements of a file may lie; a deeper document is refused.
@@ -62,7 +64,6 @@ private:
     VyXMLChildEntry* topElement() const;
     void readTags(std::wstring_view line);
     void openElement(std::wstring_view content, bool isStart);
-    void writeLine(VyTextFile* file, const CString& line) const;
     /// The names of a document repeat: elements of one name share one text.
     CString sharedName(std::wstring_view name);
 

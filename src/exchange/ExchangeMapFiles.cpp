@@ -3,6 +3,7 @@
 
 #include "base/VyTextFile.h"
 #include "base/VyXMLFile.h"
+#include "base/XmlText.h"
 #include "exchange/ExchangeEntryIndex.h"
 #include "exchange/ExchangeInsertionIndex.h"
 #include "exchange/ExchangeNames.h"
@@ -218,14 +219,8 @@ bool VyExchangeMap::writeToXML(const CString& path) {
         for (const VyExchangeMapEntry* entry : node->leaves().all<VyExchangeMapEntry>())
             entry->writeToXML(root);
     }
-    VyTextFile text;
-    document.copyContentTo(&text);
-    try {
-        if (!text.write(path))
-            return false;
-    } catch (const CException&) {
+    if (!writeDocument(document, path))
         return false;
-    }
     m_database->setFileName(path);
     return true;
 }

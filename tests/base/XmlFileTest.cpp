@@ -3,7 +3,11 @@
 #include "base/VyTextFile.h"
 #include "base/VyTime.h"
 #include "base/VyXMLFile.h"
+#include "platform/files/Paths.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/XmlParser.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -296,4 +300,144 @@ TEST_F(XmlFile, ExportsATreeAsItsDocumentWouldBeWritten) {
     const std::string bytes = exported(database);
     EXPECT_EQ(bytes, asDocument(database, L"Parts"));
     EXPECT_NE(bytes.find("<Index>-294967296</Index>"), std::string::npos) << "an index is written as a signed number";
+}
+
+namespace {
+
+/// A node of a class of its own, which the export writes through the whole document.
+class OwnNode : public VyTreeNode {
+public:
+    using VyTreeNode::VyTreeNode;
+};
+
+/// A tree that holds the text as its name, a node's name and a leaf's name.
+void fillTree(VyDatabase& database, const CString& text, bool ownNodes) {
+    database.setName(text, L"described");
+    VyTreeNode* node = ownNodes ? new OwnNode(text) : new VyTreeNode(text);
+    node->insert(new VyTextEntry(L"plain"));
+    node->insert(new VyTextEntry(text));
+    database.insert(node);
+}
+
+} // namespace
+
+TEST_F(XmlFile, TheTreeExportRefusesATextThatXmlCannotHoldAndKeepsTheOldFile) {
+    const CString path = sandbox.path(L"tree.xml");
+    for (const bool ownNodes : {false, true}) {
+        for (const auto& [kind, text] : textsXmlCannotHold()) {
+            for (const int place : {0, 1, 2}) {
+                SCOPED_TRACE(testing::Message() << kind << " in place " << place << (ownNodes ? " of own nodes" : ""));
+                VyDatabase database;
+                database.setName(place == 0 ? text : CString(L"Tree"), L"");
+                VyTreeNode* node = ownNodes ? new OwnNode(place == 1 ? text : CString(L"Node"))
+                                            : new VyTreeNode(place == 1 ? text : CString(L"Node"));
+                node->insert(new VyTextEntry(place == 2 ? text : CString(L"Leaf")));
+                database.insert(node);
+                writeBytes(path, "old");
+                sandbox.messageLines.clear();
+                EXPECT_FALSE(database.xmlOut(path));
+                EXPECT_EQ(readBytes(path), "old");
+                EXPECT_EQ(sandbox.messageLines, std::vector<CString>{L"The file " + path + L" could not be created."});
+                EXPECT_EQ(listFolder(sandbox.root(), FolderEntries::Files).size(), 1u) << "no file is left behind";
+            }
+        }
+    }
+}
+
+TEST_F(XmlFile, TheTreeExportWritesLineEndsAsReferencesThatAnXmlParserReadsBack) {
+    const CString path = sandbox.path(L"tree.xml");
+    // The parser is strict about what XML cannot hold.
+    for (const char* refused :
+         {"<root>&#1;</root>", "<root>\x01</root>", "<root>&#55296;</root>", "<root>&#65534;</root>"}) {
+        writeBytes(path, Declaration + std::string(refused));
+        EXPECT_FALSE(parsedXml(path, L"/root")) << refused;
+    }
+    for (const bool ownNodes : {false, true}) {
+        for (const CString& text : textsXmlHolds()) {
+            SCOPED_TRACE(testing::Message()
+                         << testing::PrintToString(std::wstring(text.view())) << (ownNodes ? " of own nodes" : ""));
+            VyDatabase database;
+            fillTree(database, text, ownNodes);
+            ASSERT_TRUE(database.xmlOut(path));
+            const std::string bytes = readBytes(path);
+            EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), std::count(bytes.begin(), bytes.end(), '\r'))
+                << "every line ends in CR LF and no text holds one";
+            const auto names = parsedXml(path, L"/root/Header/Name | //Node/Name | //Item/Name");
+            ASSERT_TRUE(names) << bytes;
+            EXPECT_EQ(*names, (std::vector<std::wstring>{std::wstring(text.view()), std::wstring(text.view()), L"plain",
+                                                         std::wstring(text.view())}));
+        }
+    }
+}
+
+TEST_F(XmlFile, ADocumentOrMachineExportThatHoldsACharacterXmlCannotHoldLeavesATextFileThatRefusesToBeWritten) {
+    const CString path = sandbox.path(L"document.xml");
+    for (const bool machine : {false, true}) {
+        for (const auto& [kind, text] : textsXmlCannotHold()) {
+            for (const int place : {0, 1, 2}) {
+                SCOPED_TRACE(testing::Message() << kind << " in place " << place << (machine ? " of the machine" : ""));
+                VyXMLFile document;
+                VyXMLChildEntry* part = document.addChild(place == 0 ? L"Part" + text : CString(L"Part"));
+                part->addAtrribute(L"name", place == 1 ? text : CString(L"P1"));
+                part->addData(L"Grade", place == 2 ? text : CString(L"S235"));
+                VyTextFile file;
+                machine ? document.copyContentToZemanXML(&file) : document.copyContentTo(&file);
+                writeBytes(path, "old");
+                EXPECT_THROW(file.write(path), CFileException);
+                EXPECT_EQ(readBytes(path), "old");
+                CString copied = L"stale";
+                EXPECT_FALSE(file.copyTo(copied));
+                EXPECT_EQ(copied, L"");
+
+                // The same text file takes the next document.
+                VyXMLFile next;
+                next.addData(L"Part", L"P2");
+                next.copyContentTo(&file);
+                EXPECT_TRUE(file.write(path));
+                EXPECT_NE(readBytes(path).find("<Part>P2</Part>"), std::string::npos);
+            }
+        }
+    }
+}
+
+TEST_F(XmlFile, LineEndsInTextsAndAttributesTravelAsReferencesAndReadBackAsTheyWere) {
+    // The document leaves markup to its callers, so the texts here hold none.
+    for (const CString& text : textsXmlHolds()) {
+        if (text.FindOneOf(L"&<>\"") >= 0)
+            continue;
+        SCOPED_TRACE(testing::PrintToString(std::wstring(text.view())));
+        VyXMLFile original;
+        VyXMLChildEntry* part = original.addChild(L"Part");
+        part->addAtrribute(L"name", text);
+        part->addData(L"Grade", text);
+        VyXMLChildEntry* notes = part->addChild(L"Notes");
+        notes->addData(text);
+        notes->addData(L"second");
+        for (const bool machine : {false, true}) {
+            VyTextFile file;
+            machine ? original.copyContentToZemanXML(&file) : original.copyContentTo(&file);
+            const CString path = sandbox.path(machine ? L"machine.xml" : L"document.xml");
+            ASSERT_TRUE(file.write(path));
+            const std::string bytes = readBytes(path);
+            EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), std::count(bytes.begin(), bytes.end(), '\r'));
+            const auto parsed = parsedXml(path, L"/root/Part/@name | /root/Part/Grade");
+            ASSERT_TRUE(parsed) << bytes;
+            // A tab stays as it is, as older files hold it; a parser reads it in an attribute as a blank.
+            std::wstring attribute(text.view());
+            std::ranges::replace(attribute, L'\t', L' ');
+            EXPECT_EQ(*parsed, (std::vector<std::wstring>{attribute, std::wstring(text.view())}));
+        }
+
+        VyXMLFile document;
+        read(document, written(original));
+        const VyXMLChildEntry* read = document.getChild(L"Part");
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->getAttributeValue(L"name"), text);
+        CString value;
+        EXPECT_TRUE(read->getData(L"Grade", value));
+        EXPECT_EQ(value, text);
+        ASSERT_TRUE(read->getChild(L"Notes"));
+        EXPECT_TRUE(read->getChild(L"Notes")->getData(value));
+        EXPECT_EQ(value, text) << "a text alone on its line";
+    }
 }

@@ -3,6 +3,9 @@
 #include "host/services/Texts.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/support/Files.h"
+#include "tests/support/XmlParser.h"
+
+#include <random>
 
 using Names = std::vector<CString>;
 
@@ -354,21 +357,17 @@ TEST_F(ExchangeTest, ATextLongerThanAColumnOfTheTableFailsTheDbaseSaveAndKeepsTh
 }
 
 TEST_F(ExchangeTest, AnXmlFileKeepsEntriesOfNodesApartWhateverCharactersTheNamesHold) {
-    // Joined with a separator, node "A", 1, "b" with "C" and node "A" with "b", 1, "C" would be one entry.
-    VyExchangeMap written;
-    written.addNewEntry(L"A\x01"
-                        L"b",
-                        L"C", L"C", L"T", L"P1", L"");
-    written.addNewEntry(L"A",
-                        L"b\x01"
-                        L"C",
-                        L"b\x01"
-                        L"C",
-                        L"T", L"P2", L"");
-    written.addNewEntry(L"1:A", L"x", L"x", L"T", L"P3", L"");
-    written.addNewEntry(L"1", L":Ax", L":Ax", L"T", L"P4", L"");
+    // Joined with a separator, node "A", 1, "b" with "C" and node "A" with "b", 1, "C" would be one entry. XML cannot
+    // hold the character 1, but older versions wrote it as it stands.
     const CString path = sandbox.path(L"joined.xml");
-    ASSERT_TRUE(written.save(path, L"", ExchangeXmlFile));
+    writeBytes(path, lines({"<?xml version=\"1.0\" encoding=\"utf-8\" ?>", "<TrabexExchangeMap>", "\t<MapEntry>",
+                            "\t\t<Internal Type=\"T\" Catalog=\"A\x01"
+                            "b\" Metric=\"C\" Imperial=\"C\"/>",
+                            "\t\t<Exchange Name=\"P1\"/>", "\t</MapEntry>", "\t<MapEntry>",
+                            "\t\t<Internal Type=\"T\" Catalog=\"A\" Metric=\"b\x01"
+                            "C\" Imperial=\"b\x01"
+                            "C\"/>",
+                            "\t\t<Exchange Name=\"P2\"/>", "\t</MapEntry>", "</TrabexExchangeMap>"}));
     VyExchangeMap map;
     ASSERT_TRUE(map.load(path, ExchangeXmlFile));
     EXPECT_EQ(partnerNames(map.getEntry(L"A\x01"
@@ -378,6 +377,12 @@ TEST_F(ExchangeTest, AnXmlFileKeepsEntriesOfNodesApartWhateverCharactersTheNames
     EXPECT_EQ(partnerNames(map.getEntry(L"A", L"b\x01"
                                               L"C")),
               (Names{L"P2"}));
+
+    VyExchangeMap written;
+    written.addNewEntry(L"1:A", L"x", L"x", L"T", L"P3", L"");
+    written.addNewEntry(L"1", L":Ax", L":Ax", L"T", L"P4", L"");
+    ASSERT_TRUE(written.save(path, L"", ExchangeXmlFile));
+    ASSERT_TRUE(map.load(path, ExchangeXmlFile));
     EXPECT_EQ(partnerNames(map.getEntry(L"1:A", L"x")), (Names{L"P3"}));
     EXPECT_EQ(partnerNames(map.getEntry(L"1", L":Ax")), (Names{L"P4"}));
 }
@@ -395,5 +400,89 @@ TEST_F(ExchangeTest, LoadingKeepsTheTreeObject) {
         EXPECT_EQ(entryNames(map, L"HEA"), (Names{L"HEA 200", L"HEA 200" + mirror})) << form;
         CString description;
         EXPECT_EQ(map.getFile(description), path) << form;
+    }
+}
+
+namespace {
+
+/// Every entry of the map as one text each: node, names, type and partners, in order.
+std::vector<std::wstring> describe(const VyExchangeMap& map) {
+    std::vector<std::wstring> entries;
+    for (const VyTreeNode* node : map.getDatabase()->nodes().all<VyTreeNode>()) {
+        for (const VyExchangeMapEntry* entry : node->leaves().all<VyExchangeMapEntry>()) {
+            std::wstring text = std::wstring(node->getName().view()) + L"|" + entry->getMetricInternal().GetString() +
+                                L"|" + entry->getImperialInternal().GetString() + L"|" + entry->getType().GetString();
+            for (const VyExchangeData* partner : entry->getTranslatedName().all<VyExchangeData>())
+                text += L"|" + std::wstring(partner->getName().view()) + L"," + partner->getType().GetString() + L"," +
+                        partner->getOrganization().GetString();
+            entries.push_back(text);
+        }
+    }
+    return entries;
+}
+
+} // namespace
+
+TEST_F(ExchangeTest, TheXmlFormCarriesLineEndsInEveryNameAndAnXmlParserReadsThem) {
+    VyExchangeMap map;
+    int number = 0;
+    for (const CString& text : textsXmlHolds()) {
+        const CString n = CString::formatted(L"%d", number++);
+        VyExchangeMapEntry* entry =
+            map.addNewEntry(L"Node" + n + text, L"M" + n + text, L"I" + text, L"T" + text, L"Exchange" + text, {});
+        entry->append(L"Import" + text, L"Type" + text, L"Organization" + text);
+    }
+    const CString path = sandbox.path(L"lines.xml");
+    ASSERT_TRUE(map.save(path, {}, ExchangeXmlFile));
+    const auto metrics = parsedXml(path, L"//Internal/@Metric");
+    ASSERT_TRUE(metrics) << readBytes(path);
+    ASSERT_EQ(metrics->size(), textsXmlHolds().size());
+    EXPECT_EQ(metrics->front(), L"M0" + std::wstring(textsXmlHolds().front().view()));
+
+    VyExchangeMap loaded;
+    ASSERT_TRUE(loaded.load(path, ExchangeXmlFile));
+    EXPECT_EQ(describe(loaded), describe(map));
+}
+
+TEST_F(ExchangeTest, ALargeMapOfRandomNamesComesBackWholeFromTheXmlForm) {
+    std::mt19937 random(32);
+    const std::vector<std::wstring> pieces{L"\r\n", L"\n",     L"\r",         L"\t",  L"&", L"<", L">",  L"\"",
+                                           L"'",    L"\u00E4", L"\U0001D11E", L"HEA", L" ", L"x", L"1/2"};
+    const auto name = [&](int number) {
+        std::wstring text = std::to_wstring(number);
+        for (int piece = std::uniform_int_distribution(1, 6)(random); piece > 0; --piece)
+            text += pieces[std::uniform_int_distribution<size_t>(0, pieces.size() - 1)(random)];
+        return CString(std::wstring_view(text + L"."));
+    };
+    VyExchangeMap map;
+    for (int number = 0; number < 512; ++number)
+        map.addNewEntry(name(number % 40), name(number), name(number), name(number), name(number), name(number));
+    const CString path = sandbox.path(L"random.xml");
+    ASSERT_TRUE(map.save(path, {}, ExchangeXmlFile));
+    ASSERT_TRUE(parsedXml(path, L"//MapEntry"));
+    VyExchangeMap loaded;
+    ASSERT_TRUE(loaded.load(path, ExchangeXmlFile));
+    EXPECT_EQ(describe(loaded).size(), 512u);
+    EXPECT_EQ(describe(loaded), describe(map));
+}
+
+TEST_F(ExchangeTest, ANameThatXmlCannotHoldFailsTheXmlSaveWithItsMessageAndKeepsTheOldFile) {
+    const CString path = sandbox.path(L"refused.xml");
+    for (const auto& [kind, text] : textsXmlCannotHold()) {
+        for (const int field : {0, 1, 2, 3, 4}) {
+            SCOPED_TRACE(testing::Message() << kind << " in field " << field);
+            const auto holding = [&](int place, const wchar_t* plain) {
+                return field == place ? text : CString(plain);
+            };
+            VyExchangeMap map;
+            VyExchangeMapEntry* entry = map.addNewEntry(holding(0, L"HEA"), holding(1, L"HEA 200"), L"W8x28",
+                                                        holding(2, L"Standard"), L"HE200A", {});
+            entry->append(holding(3, L"HE 200 A"), {}, holding(4, L"DIN"));
+            writeBytes(path, "old");
+            sandbox.messageLines.clear();
+            EXPECT_FALSE(map.save(path, {}, ExchangeXmlFile));
+            EXPECT_EQ(readBytes(path), "old");
+            EXPECT_EQ(sandbox.messageLines, std::vector<CString>{L"The file " + path + L" could not be created."});
+        }
     }
 }

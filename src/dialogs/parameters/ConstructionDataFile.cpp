@@ -2,6 +2,7 @@
 
 #include "base/VyTextFile.h"
 #include "base/VyXMLFile.h"
+#include "base/XmlText.h"
 #include "dialogs/parameters/VyEditParameters.h"
 #include "platform/core/CException.h"
 
@@ -12,17 +13,15 @@ const wchar_t* const DataType = L"WB3D_PCDT";
 const wchar_t* const FormatVersion = L"1";
 
 // The document's reader takes no markup inside a text, so names, keys and data carry their angle brackets as
-// references. An ampersand stays as it is, as files written before expect.
-CString escaped(CString text) {
-    text.Replace(L"<", L"&lt;");
-    text.Replace(L">", L"&gt;");
-    return text;
+// references. An ampersand stays as it is, as files written before and the drawings that read them expect.
+constexpr std::wstring_view Escaped = L"<>";
+
+CString escaped(const CString& text) {
+    return escapedXml(text, Escaped);
 }
 
-CString unescaped(CString text) {
-    text.Replace(L"&lt;", L"<");
-    text.Replace(L"&gt;", L">");
-    return text;
+CString unescaped(const CString& text) {
+    return unescapedXml(text, Escaped);
 }
 
 CString itemOf(const VyXMLChildEntry* element, const wchar_t* name) {
@@ -58,13 +57,7 @@ bool VyEditParameters::saveToXML(const CString& path) const {
             parameter->addData(L"Data", escaped(entry->getData()));
         }
     }
-    try {
-        VyTextFile file;
-        document.copyContentTo(&file);
-        return file.write(path);
-    } catch (const CException&) {
-        return false;
-    }
+    return writeDocument(document, path);
 }
 
 bool VyEditParameters::loadFromXML(const CString& path) {

@@ -7,6 +7,7 @@
 #include "platform/files/CArchive.h"
 #include "tests/dialogs/parameters/ParameterTables.h"
 #include "tests/support/HostTest.h"
+#include "tests/support/XmlParser.h"
 
 using namespace RizuriDA;
 
@@ -317,4 +318,55 @@ TEST_F(ParameterData, ASaveIntoTheDocumentStoreCountsOnlyOnceTheStoreHasIt) {
     EXPECT_EQ(user.boxes[0].text, resourceFileDllString(TextId::DataSaved));
     EXPECT_EQ(user.boxes[2].text, resourceFileDllString(TextId::DataNotSaved));
     CWbDMSession::open(L"", L"");
+}
+
+TEST_F(ParameterData, LineEndsInNamesKeysAndDataReadBackAsTheyWere) {
+    VyEditParameters editor;
+    editor.addData(editor.getTable(L"Standard"), L"Li\r\nne", L"1\r\n+2");
+    std::vector<std::wstring> tables{L"Standard"};
+    std::vector<std::vector<std::wstring>> variables{{L"Li\r\nne=1\r\n+2"}};
+    int number = 0;
+    for (const CString& text : textsXmlHolds()) {
+        const CString name = CString::formatted(L"T%d", number++) + text;
+        editor.addData(editor.addTable(name, false), L"K" + text, L"D" + text);
+        tables.push_back(name.GetString());
+        variables.push_back({(L"K" + text + L"=D" + text).GetString()});
+    }
+    const CString path = sandbox.path(L"lines.xml");
+    ASSERT_TRUE(editor.saveParameters(path, false));
+
+    VyEditParameters loaded;
+    ASSERT_TRUE(loaded.loadParameters(path, false));
+    ASSERT_EQ(tableNames(loaded), tables);
+    for (size_t table = 0; table < tables.size(); ++table)
+        EXPECT_EQ(keysOf(loaded.getTable(tables[table].c_str())), variables[table]) << table;
+
+    // The form writes an ampersand as it stands, so only a file without one is XML.
+    VyEditParameters plain;
+    for (const CString& text : textsXmlHolds()) {
+        if (text.Find(L'&') < 0)
+            plain.addData(plain.getTable(L"Standard"), L"K" + text, L"D" + text);
+    }
+    ASSERT_TRUE(plain.saveParameters(path, false));
+    const auto keys = parsedXml(path, L"//Standard/Key");
+    ASSERT_TRUE(keys) << readBytes(path);
+    EXPECT_EQ(keys->size(), textsXmlHolds().size() - 1);
+    EXPECT_EQ(keys->front(), L"K" + std::wstring(textsXmlHolds().front().view()));
+}
+
+TEST_F(ParameterData, ATextThatXmlCannotHoldFailsTheSaveWithItsMessageAndKeepsTheOldFile) {
+    const CString path = sandbox.path(L"refused.xml");
+    for (const auto& [kind, text] : textsXmlCannotHold()) {
+        for (const int field : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << kind << " in field " << field);
+            VyEditParameters editor;
+            VyTreeNode* table = field == 0 ? editor.addTable(L"T" + text, false) : editor.getTable(L"Standard");
+            editor.addData(table, field == 1 ? L"K" + text : CString(L"Key"), field == 2 ? L"D" + text : CString(L"1"));
+            writeBytes(path, "old");
+            sandbox.messageLines.clear();
+            EXPECT_FALSE(editor.saveParameters(path, false));
+            EXPECT_EQ(readBytes(path), "old");
+            EXPECT_EQ(sandbox.messageLines, std::vector<CString>{L"The file " + path + L" could not be created."});
+        }
+    }
 }
