@@ -9,6 +9,8 @@ bool VyGeometryTool::sortToReference(VyCALGePoint3d p, WBArray<VyCALGePoint3d>& 
     if (!keepZ)
         p.z = 0;
     const VyCALGePoint3d q = flat(p);
+    if (!isFinite(p))
+        return false;
     const Along overBase(m_baseDirection);
     if (testPointRange) {
         const double s0 = m_snap.getNearest(overBase(m_basePoint, q), 0);
@@ -25,6 +27,9 @@ bool VyGeometryTool::sortToReference(VyCALGePoint3d p, WBArray<VyCALGePoint3d>& 
     VyCALGePoint3d placed = r + m_baseDirection * s;
     if (keepZ)
         placed.z = p.z;
+    // A point so far out that its distance overflows has no place on the line either.
+    if (!isFinite(placed))
+        return false;
     const double t = tol(1e-6);
     const bool checkDuplicates = rejectDuplicates && !keepZ;
     if (list.isEmpty()) {
@@ -157,6 +162,8 @@ bool VyGeometryTool::checkInside(VyCALGePoint3d p, VyCALGeVector3d d, VyCALGePoi
     const double t = tol(1e-6);
     auto settled = [t](double e) { return std::abs(e) < t ? 0.0 : e; };
     const double e1 = settled(over(a, p)), e2 = settled(over(p, b));
+    if (std::isnan(e1) || std::isnan(e2))
+        return false; // lies nowhere along d
     if (e1 < 0 && e2 > 0) {
         position = posBefore;
         return false;
