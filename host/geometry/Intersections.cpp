@@ -124,6 +124,10 @@ Linear linear(const VyCALGeLineSeg3d& segment) {
     return {segment.startPoint(), segment.endPoint() - segment.startPoint(), true};
 }
 
+bool isFinitePoint(const VyCALGePoint3d& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
 double normalAngle(double angle) {
     angle = std::fmod(angle, TwoPi);
     return angle < 0 ? angle + TwoPi : angle;
@@ -178,7 +182,10 @@ int VyCALGePlane::intersectWith(const VyCALGeLine3d& line, VyCALGePoint3d& cross
     const double across = d.dotProduct(m_normal);
     if (d.lengthSqrd() == 0 || std::abs(across) <= tol.equalVector())
         return 0;
-    crossing = line.pointOnLine() - d * (signedDistanceTo(line.pointOnLine()) / across);
+    const VyCALGePoint3d found = line.pointOnLine() - d * (signedDistanceTo(line.pointOnLine()) / across);
+    if (!isFinitePoint(found))
+        return 0;
+    crossing = found;
     return 1;
 }
 
@@ -187,7 +194,7 @@ int VyCALGePlane::intersectWith(const VyCALGeLineSeg3d& segment, VyCALGePoint3d&
     const VyCALGePoint3d a = segment.startPoint(), b = segment.endPoint();
     const double within = distanceTolerance(tol, {a, b, m_point});
     const double da = signedDistanceTo(a), db = signedDistanceTo(b);
-    if ((da > within && db > within) || (da < -within && db < -within))
+    if (!std::isfinite(da) || !std::isfinite(db) || (da > within && db > within) || (da < -within && db < -within))
         return 0;
     const VyCALGeVector3d d = b - a;
     if (std::abs(d.normal().dotProduct(m_normal)) <= tol.equalVector())
@@ -302,7 +309,7 @@ int VyCALGeCircArc3d::meetLine(const VyCALGePoint3d& a, const VyCALGePoint3d& b,
             found[n++] = p;
     }
     for (int k = 0; k < n; ++k) {
-        if (!withinSweep(found[k], within))
+        if (!isFinitePoint(found[k]) || !withinSweep(found[k], within))
             continue;
         (count == 0 ? first : second) = found[k];
         ++count;
@@ -349,7 +356,7 @@ int VyCALGeCircArc3d::intersectWith(const VyCALGeCircArc3d& arc, int& count, VyC
         found[n++] = base - across * h;
     }
     for (int k = 0; k < n; ++k) {
-        if (!withinSweep(found[k], within) || !arc.withinSweep(found[k], within))
+        if (!isFinitePoint(found[k]) || !withinSweep(found[k], within) || !arc.withinSweep(found[k], within))
             continue;
         (count == 0 ? first : second) = found[k];
         ++count;

@@ -136,6 +136,8 @@ bool VyGeometryTool::assignToLine(WBArray<VyCALGePoint3d>& points, Vy_Geo* outli
     if (!outline)
         return false;
     for (const VyCALGePoint3d& p : points) {
+        if (!isPlanar(p))
+            continue; // near no line, and far from none
         double best = Farthest;
         int nearest = -1;
         for (int k = 0; k < outline->getLineCount(); ++k) {
@@ -180,7 +182,10 @@ VyCALGePoint3d VyGeometryTool::getNearestViewPoint(VyCALGePlane plane, VyCALGePo
                                                    int& which) const {
     const double s1 = plane.signedDistanceTo(p1), s2 = plane.signedDistanceTo(p2);
     bool second;
-    if (s1 > 0 && s2 > 0) {
+    if (std::isnan(s1) != std::isnan(s2)) {
+        side = 3; // a point that is not a number lies on no side, and is never the nearer
+        second = std::isnan(s1);
+    } else if (s1 > 0 && s2 > 0) {
         side = 1;
         second = s2 < s1;
     } else if (s1 < 0 && s2 < 0) {

@@ -191,4 +191,17 @@ TEST_F(NonFinitePoints, LieInsideNothingAndArePickedByNoRule) {
     EXPECT_EQ(maximum, VyCALGePoint2d(5, 7));
     WBArray<VyCALGePoint3d> spatial{{NaN, 0, 0}, {1, 2, 3}, {3, 2, 1}};
     EXPECT_EQ(tool.getMidpointFrom(spatial), VyCALGePoint3d(2, 2, 2));
+
+    // Near no line of an outline, nor the nearer to a plane, nor projected onto one.
+    Vy_Geo outline;
+    outline.addLine({0, 0}, {10, 0});
+    WBArray<VyCALGePoint3d> loose{{NaN, 1, 0}, {20, 1, 0}}, result;
+    EXPECT_TRUE(tool.assignToLine(loose, &outline, -1, result));
+    EXPECT_EQ(result, (WBArray<VyCALGePoint3d>{{20, 1, 0}}));
+    const VyCALGePlane plane({0, 0, 0}, {0, 0, 1});
+    int side = 0, which = 0;
+    EXPECT_EQ(tool.getNearestViewPoint(plane, {NaN, 0, 1}, {0, 0, 5}, side, which), VyCALGePoint3d(0, 0, 5));
+    EXPECT_EQ(which, 2);
+    VyCALGePoint3d out;
+    EXPECT_FALSE(tool.getProjectionToPlane(out, {0, NaN, 3}, plane, {0, 0, 1}));
 }

@@ -1,4 +1,4 @@
-#include "host/geometry/VyCALGeLine3d.h"
+#include "host/geometry/VyCALGeCircArc3d.h"
 #include "tests/support/ExactCrossing.h"
 #include "tests/support/HostTest.h"
 
@@ -94,7 +94,16 @@ TEST_F(NearlyParallelLines, PassBesideEachOtherWhenSkewAndNeverMeetANaN) {
               0);
     EXPECT_EQ(VyCALGeLineSeg3d({0, 0, 0}, {4, 0, 0}).intersectWith(VyCALGeLineSeg3d({2, -1, 0}, {2, NaN, 0}), crossing),
               0);
+    EXPECT_EQ(VyCALGePlane({0, 0, 0}, {0, 0, 1})
+                  .intersectWith(VyCALGeLine3d({NaN, 0, 3}, VyCALGeVector3d(0, 0, 1)), crossing),
+              0);
+    EXPECT_EQ(VyCALGePlane({0, 0, 0}, {0, 0, 1}).intersectWith(VyCALGeLineSeg3d({0, 0, NaN}, {0, 0, -1}), crossing), 0);
     EXPECT_EQ(crossing, VyCALGePoint3d(9, 9, 9));
+    int count = -1;
+    VyCALGePoint3d second;
+    VyCALGeCircArc3d({0, 0, 0}, {0, 0, 1}, 5)
+        .intersectWith(VyCALGeLineSeg3d({-9, NaN, 0}, {9, 0, 0}), count, crossing, second);
+    EXPECT_EQ(count, 0);
     // Crossing in space, off the drawing's plane.
     ASSERT_EQ(VyCALGeLine3d({0, 0, 5}, VyCALGeVector3d(1, 1, 1))
                   .intersectWith(VyCALGeLine3d({4, 0, 9}, VyCALGeVector3d(-1, 1, -1)), crossing),
