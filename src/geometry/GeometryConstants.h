@@ -50,7 +50,8 @@ inline bool isFinite(const VyCALGePoint3d& p) {
 
 /// Whether a direction has no length in the plane: too short for `unit` or `Along` to give it one.
 inline bool isNullInPlane(const VyCALGeVector3d& v) {
-    const double shortest = defaultGeometryTolerance().equalVector();
+    // The default tolerance's, which `unit` and `Along` normalise with.
+    constexpr double shortest = VyCALGeTol().equalVector();
     return !(v.x * v.x + v.y * v.y > shortest * shortest);
 }
 
