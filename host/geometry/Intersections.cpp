@@ -59,7 +59,7 @@ double determinant(double a, double b, double c, double d) {
     double ad, adError, bc, bcError;
     exactProduct(a, d, ad, adError);
     exactProduct(b, c, bc, bcError);
-    // Products too large or too small to split fall back on the plain difference.
+    // Products too large to split fall back on the plain difference.
     if (!std::isfinite(adError) || !std::isfinite(bcError))
         return ad - bc;
     return (ad - bc) + (adError - bcError);
