@@ -44,22 +44,75 @@ struct Linear {
     }
 };
 
+/// a·b exactly, as the rounded product and what rounding dropped (Veltkamp's split and Dekker's product).
+void exactProduct(double a, double b, double& product, double& error) {
+    constexpr double Split = 134217729; // 2^27 + 1
+    product = a * b;
+    const double ca = Split * a, cb = Split * b;
+    const double aHigh = ca - (ca - a), aLow = a - aHigh;
+    const double bHigh = cb - (cb - b), bLow = b - bHigh;
+    error = ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+}
+
+/// a·d - b·c good to the last digits of the result, however much of the two products cancels.
+double determinant(double a, double b, double c, double d) {
+    double ad, adError, bc, bcError;
+    exactProduct(a, d, ad, adError);
+    exactProduct(b, c, bc, bcError);
+    // Products too large to split fall back on the plain difference.
+    if (!std::isfinite(adError) || !std::isfinite(bcError))
+        return ad - bc;
+    return (ad - bc) + (adError - bcError);
+}
+
+/// The z of (to - from) × d, with the difference taken without rounding (Knuth's two-sum): rounding it would turn
+/// the crossing of lines a hair apart as much as rounding their directions.
+double planarCrossOfDifference(const VyCALGePoint3d& to, const VyCALGePoint3d& from, const VyCALGeVector3d& d) {
+    auto difference = [](double x, double y, double& error) {
+        const double sum = x - y;
+        const double xPart = sum + y, yPart = xPart - sum;
+        error = (x - xPart) + (yPart - y);
+        return sum;
+    };
+    double ex, ey;
+    const double wx = difference(to.x, from.x, ex), wy = difference(to.y, from.y, ey);
+    return determinant(wx, wy, d.x, d.y) + (ex * d.y - ey * d.x);
+}
+
+VyCALGeVector3d exactCross(const VyCALGeVector3d& u, const VyCALGeVector3d& v) {
+    return {determinant(u.y, u.z, v.y, v.z), determinant(u.z, u.x, v.z, v.x), determinant(u.x, u.y, v.x, v.y)};
+}
+
 int meet(const Linear& a, const Linear& b, VyCALGePoint3d& crossing, const VyCALGeTol& tol) {
     const VyCALGeVector3d& d1 = a.direction;
     const VyCALGeVector3d& d2 = b.direction;
     if (d1.lengthSqrd() == 0 || d2.lengthSqrd() == 0 || d1.isParallelTo(d2, tol))
         return 0;
-    const double within = distanceTolerance(tol, {a.origin, b.origin, a.origin + d1, b.origin + d2});
-    const VyCALGeVector3d w = a.origin - b.origin;
-    const double aa = d1.dotProduct(d1), ab = d1.dotProduct(d2), bb = d2.dotProduct(d2);
-    const double da = d1.dotProduct(w), db = d2.dotProduct(w);
-    const double denominator = aa * bb - ab * ab;
-    if (!(denominator > 0))
+    // Where a.origin + s·d1 = b.origin + t·d2: s·(d1 × d2) = w × d2 and t·(d1 × d2) = w × d1. The cross products
+    // keep their digits for lines a hair apart, where |d1|²|d2|² - (d1·d2)² would lose all of them.
+    const VyCALGeVector3d w = b.origin - a.origin;
+    const VyCALGeVector3d n = exactCross(d1, d2);
+    const double nn = n.lengthSqrd();
+    if (!(nn > 0) || !std::isfinite(nn))
         return 0;
-    double s = (ab * db - bb * da) / denominator;
-    double t = (aa * db - ab * da) / denominator;
-    if (a.at(s).distanceTo(b.at(t)) > within)
-        return 0; // skew
+    // Both directions in the drawing's plane, or parallel to it.
+    const bool planar = n.x == 0 && n.y == 0;
+    double s, t;
+    if (planar) {
+        s = planarCrossOfDifference(b.origin, a.origin, d2) / n.z;
+        t = planarCrossOfDifference(b.origin, a.origin, d1) / n.z;
+    } else {
+        s = exactCross(w, d2).dotProduct(n) / nn;
+        t = exactCross(w, d1).dotProduct(n) / nn;
+    }
+    if (!std::isfinite(s) || !std::isfinite(t))
+        return 0;
+    const VyCALGePoint3d onA = a.at(s), onB = b.at(t);
+    // How far apart the lines pass, against the rounding of coordinates as large as the crossing's.
+    const double within = distanceTolerance(tol, {a.origin, b.origin, a.origin + d1, b.origin + d2, onA, onB});
+    const double gap = planar ? std::abs(w.z) : std::abs(w.dotProduct(n)) / std::sqrt(nn);
+    if (!(gap <= within))
+        return 0; // skew, or not a number
     if (!a.place(s, within) || !b.place(t, within))
         return 0;
     // The point on a bounded one is the more exact, above all at its ends.
@@ -67,11 +120,12 @@ int meet(const Linear& a, const Linear& b, VyCALGePoint3d& crossing, const VyCAL
     return 1;
 }
 
-Linear linear(const VyCALGeLine3d& line) {
-    return {line.pointOnLine(), line.direction(), false};
-}
 Linear linear(const VyCALGeLineSeg3d& segment) {
     return {segment.startPoint(), segment.endPoint() - segment.startPoint(), true};
+}
+
+bool isFinitePoint(const VyCALGePoint3d& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
 double normalAngle(double angle) {
@@ -87,13 +141,15 @@ bool VyCALGeLine3d::isOn(const VyCALGePoint3d& p, const VyCALGeTol& tol) const {
     return (w - d * w.dotProduct(d)).length() <= distanceTolerance(tol, {p, m_point});
 }
 
+// Lines are met along their directions as given: making them unit length first would round them, and turn the
+// crossing of lines a hair apart.
 int VyCALGeLine3d::intersectWith(const VyCALGeLine3d& line, VyCALGePoint3d& crossing, const VyCALGeTol& tol) const {
-    return meet(linear(*this), linear(line), crossing, tol);
+    return meet({m_point, m_direction, false}, {line.m_point, line.m_direction, false}, crossing, tol);
 }
 
 int VyCALGeLine3d::intersectWith(const VyCALGeLineSeg3d& segment, VyCALGePoint3d& crossing,
                                  const VyCALGeTol& tol) const {
-    return meet(linear(*this), linear(segment), crossing, tol);
+    return meet({m_point, m_direction, false}, linear(segment), crossing, tol);
 }
 
 bool VyCALGeLineSeg3d::isOn(const VyCALGePoint3d& p, const VyCALGeTol& tol) const {
@@ -114,7 +170,7 @@ int VyCALGeLineSeg3d::intersectWith(const VyCALGeLineSeg3d& segment, VyCALGePoin
 }
 
 int VyCALGeLineSeg3d::intersectWith(const VyCALGeLine3d& line, VyCALGePoint3d& crossing, const VyCALGeTol& tol) const {
-    return meet(linear(*this), linear(line), crossing, tol);
+    return line.intersectWith(*this, crossing, tol);
 }
 
 bool VyCALGePlane::isOn(const VyCALGePoint3d& p, const VyCALGeTol& tol) const {
@@ -126,7 +182,10 @@ int VyCALGePlane::intersectWith(const VyCALGeLine3d& line, VyCALGePoint3d& cross
     const double across = d.dotProduct(m_normal);
     if (d.lengthSqrd() == 0 || std::abs(across) <= tol.equalVector())
         return 0;
-    crossing = line.pointOnLine() - d * (signedDistanceTo(line.pointOnLine()) / across);
+    const VyCALGePoint3d found = line.pointOnLine() - d * (signedDistanceTo(line.pointOnLine()) / across);
+    if (!isFinitePoint(found))
+        return 0;
+    crossing = found;
     return 1;
 }
 
@@ -135,7 +194,7 @@ int VyCALGePlane::intersectWith(const VyCALGeLineSeg3d& segment, VyCALGePoint3d&
     const VyCALGePoint3d a = segment.startPoint(), b = segment.endPoint();
     const double within = distanceTolerance(tol, {a, b, m_point});
     const double da = signedDistanceTo(a), db = signedDistanceTo(b);
-    if ((da > within && db > within) || (da < -within && db < -within))
+    if (!std::isfinite(da) || !std::isfinite(db) || (da > within && db > within) || (da < -within && db < -within))
         return 0;
     const VyCALGeVector3d d = b - a;
     if (std::abs(d.normal().dotProduct(m_normal)) <= tol.equalVector())
@@ -250,7 +309,7 @@ int VyCALGeCircArc3d::meetLine(const VyCALGePoint3d& a, const VyCALGePoint3d& b,
             found[n++] = p;
     }
     for (int k = 0; k < n; ++k) {
-        if (!withinSweep(found[k], within))
+        if (!isFinitePoint(found[k]) || !withinSweep(found[k], within))
             continue;
         (count == 0 ? first : second) = found[k];
         ++count;
@@ -297,7 +356,7 @@ int VyCALGeCircArc3d::intersectWith(const VyCALGeCircArc3d& arc, int& count, VyC
         found[n++] = base - across * h;
     }
     for (int k = 0; k < n; ++k) {
-        if (!withinSweep(found[k], within) || !arc.withinSweep(found[k], within))
+        if (!isFinitePoint(found[k]) || !withinSweep(found[k], within) || !arc.withinSweep(found[k], within))
             continue;
         (count == 0 ? first : second) = found[k];
         ++count;

@@ -7,10 +7,11 @@ namespace RizuriDA {
 
 class VyCALGeLineSeg3d;
 
-// Crossings are found within a distance: the tolerance's point tolerance, or the rounding error of the coordinates
-// when that is larger, so that a probe ten million units long still meets a corner that it passes through. Each
-// `intersectWith` answers 1 and writes the crossing, or answers 0 and leaves the point as it was. Parallel lines
-// never cross, even when they coincide.
+// Crossings are found within a distance: the tolerance's point tolerance, or the rounding error of coordinates as
+// large as the inputs' and the crossing's when that is larger, so that a probe ten million units long still meets a
+// corner that it passes through, and lines a hair apart in angle meet far out. Each `intersectWith` answers 1 and
+// writes the crossing, or answers 0 and leaves the point as it was. Lines are parallel exactly when the tolerance's
+// vector tolerance, a sine, says so; parallel lines never cross, even when they coincide.
 
 /// An unbounded straight line.
 class VY_HOST_API VyCALGeLine3d {

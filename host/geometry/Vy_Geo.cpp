@@ -1,6 +1,7 @@
 #include "host/geometry/Vy_Geo.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace RizuriDA {
 
@@ -11,6 +12,8 @@ VyCALGePoint3d spatial(const VyCALGePoint2d& p) {
 }
 
 void widen(VyCALGePoint2d& minimum, VyCALGePoint2d& maximum, double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return; // has no place in the plane
     minimum = {std::min(minimum.x, x), std::min(minimum.y, y)};
     maximum = {std::max(maximum.x, x), std::max(maximum.y, y)};
 }

@@ -5,6 +5,7 @@
 #include "host/drawing/WorkingDrawing.h"
 #include "host/geometry/VyCALGeCircArc3d.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace geometry {
@@ -36,6 +37,48 @@ inline VyCALGeVector3d flat(VyCALGeVector3d v) {
 
 inline VyCALGeVector3d quarterTurn(VyCALGeVector3d v) {
     return v.rotateBy(Pi / 2, VyCALGeVector3d::kZAxis);
+}
+
+/// Whether x and y are numbers and finite: a point that is not has no place in the plane, and is refused
+/// wherever points are stored, ordered or tested.
+inline bool isPlanar(const VyCALGePoint3d& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+inline bool isFinite(const VyCALGePoint3d& p) {
+    return isPlanar(p) && std::isfinite(p.z);
+}
+
+/// Whether a direction has no length in the plane: too short for `unit` or `Along` to give it one.
+inline bool isNullInPlane(const VyCALGeVector3d& v) {
+    // The default tolerance's, which `unit` and `Along` normalise with.
+    constexpr double shortest = VyCALGeTol().equalVector();
+    return !(v.x * v.x + v.y * v.y > shortest * shortest);
+}
+
+/// The directions of a rectangle's sides: u from DL towards DR, v from DL towards TL.
+struct SideFrame {
+    VyCALGeVector3d u, v;
+};
+
+/// The sides' directions as given, unless one has no length in the plane: it then takes the unit direction square
+/// to the other, so that a rectangle of no width or no height is the segment that it is, with a side across it of
+/// length 0. A rectangle of no size at all is a point, framed by the drawing's axes.
+inline SideFrame sideFrame(const VyCALGeVector3d& u, const VyCALGeVector3d& v) {
+    const bool noU = isNullInPlane(u), noV = isNullInPlane(v);
+    if (noU && noV)
+        return {VyCALGeVector3d::kXAxis, VyCALGeVector3d::kYAxis};
+    if (noV)
+        return {u, unit({-u.y, u.x, 0})};
+    if (noU)
+        return {unit({v.y, -v.x, 0}), v};
+    return {u, v};
+}
+inline SideFrame sideFrame(const Vy_RectAngle& r) {
+    return sideFrame(r.getDownRight() - r.getDownLeft(), r.getTopLeft() - r.getDownLeft());
+}
+/// Whether the rectangle lacks a width or a height in the plane.
+inline bool isFlat(const Vy_RectAngle& r) {
+    return isNullInPlane(r.getDownRight() - r.getDownLeft()) || isNullInPlane(r.getTopLeft() - r.getDownLeft());
 }
 
 inline VyCALGePoint3d centreOf(const Vy_RectAngle& r) {

@@ -11,8 +11,9 @@ constexpr double ShortestDirection = 0.001;
 
 void VyGeometryTool::alignRectangleExtents(Vy_RectAngle& r, VyCALGeVector3d u, VyCALGeVector3d v,
                                            Vy_RectAngle& result) const {
-    u = unit(u);
-    v = unit(v);
+    const SideFrame frame = sideFrame(u, v);
+    u = unit(frame.u);
+    v = unit(frame.v);
     const VyCALGePoint3d c = getMidpointBetween(r.getDownLeft(), r.getTopRight());
     const Along overU(u), overV(v);
     double maxU = 0, minU = 0, maxV = 0, minV = 0;
@@ -78,8 +79,10 @@ VyCALGePoint3d VyGeometryTool::getNearPointFrom(Vy_RectAngle& rectangle, VyCALGe
 
 bool VyGeometryTool::checkInside(VyCALGePoint3d p, Vy_RectAngle& rectangle) const {
     const VyCALGePoint3d dl = rectangle.getDownLeft();
-    const Along overU(rectangle.getDownRight() - dl), overV(rectangle.getTopLeft() - dl);
+    const SideFrame frame = sideFrame(rectangle);
+    const Along overU(frame.u), overV(frame.v);
     const double t = tol(1e-6);
-    return !(overU(p, dl) > t || overU(rectangle.getDownRight(), p) > t || overV(p, dl) > t ||
-             overV(rectangle.getTopLeft(), p) > t);
+    // Written so that a point that is not a number lies outside.
+    return overU(p, dl) <= t && overU(rectangle.getDownRight(), p) <= t && overV(p, dl) <= t &&
+           overV(rectangle.getTopLeft(), p) <= t;
 }

@@ -9,6 +9,8 @@ bool VyGeometryTool::sortToReference(VyCALGePoint3d p, WBArray<VyCALGePoint3d>& 
     if (!keepZ)
         p.z = 0;
     const VyCALGePoint3d q = flat(p);
+    if (!isFinite(p))
+        return false;
     const Along overBase(m_baseDirection);
     if (testPointRange) {
         const double s0 = m_snap.getNearest(overBase(m_basePoint, q), 0);
@@ -25,6 +27,9 @@ bool VyGeometryTool::sortToReference(VyCALGePoint3d p, WBArray<VyCALGePoint3d>& 
     VyCALGePoint3d placed = r + m_baseDirection * s;
     if (keepZ)
         placed.z = p.z;
+    // A point so far out that its distance overflows has no place on the line either.
+    if (!isFinite(placed))
+        return false;
     const double t = tol(1e-6);
     const bool checkDuplicates = rejectDuplicates && !keepZ;
     if (list.isEmpty()) {
@@ -131,6 +136,8 @@ bool VyGeometryTool::assignToLine(WBArray<VyCALGePoint3d>& points, Vy_Geo* outli
     if (!outline)
         return false;
     for (const VyCALGePoint3d& p : points) {
+        if (!isPlanar(p))
+            continue; // near no line, and far from none
         double best = Farthest;
         int nearest = -1;
         for (int k = 0; k < outline->getLineCount(); ++k) {
@@ -157,6 +164,8 @@ bool VyGeometryTool::checkInside(VyCALGePoint3d p, VyCALGeVector3d d, VyCALGePoi
     const double t = tol(1e-6);
     auto settled = [t](double e) { return std::abs(e) < t ? 0.0 : e; };
     const double e1 = settled(over(a, p)), e2 = settled(over(p, b));
+    if (std::isnan(e1) || std::isnan(e2))
+        return false; // lies nowhere along d
     if (e1 < 0 && e2 > 0) {
         position = posBefore;
         return false;
@@ -173,7 +182,10 @@ VyCALGePoint3d VyGeometryTool::getNearestViewPoint(VyCALGePlane plane, VyCALGePo
                                                    int& which) const {
     const double s1 = plane.signedDistanceTo(p1), s2 = plane.signedDistanceTo(p2);
     bool second;
-    if (s1 > 0 && s2 > 0) {
+    if (std::isnan(s1) != std::isnan(s2)) {
+        side = 3; // a point that is not a number lies on no side, and is never the nearer
+        second = std::isnan(s1);
+    } else if (s1 > 0 && s2 > 0) {
         side = 1;
         second = s2 < s1;
     } else if (s1 < 0 && s2 < 0) {

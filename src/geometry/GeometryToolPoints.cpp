@@ -28,6 +28,8 @@ VyCALGePoint3d VyGeometryTool::listRule(WBArray<VyCALGePoint3d>& points, VyCALGe
     double best = pick == Pick::Far ? -Farthest : Farthest, best2 = -Farthest;
     bool first = true;
     for (const VyCALGePoint3d& q : points) {
+        if (!isPlanar(q))
+            continue; // lies nowhere along d
         const double e = std::abs(overD(VyCALGePoint3d::kOrigin, q));
         const double e2 = std::abs(overD2(VyCALGePoint3d::kOrigin, q));
         // The first point is always a candidate, however far off it lies, as site coordinates do.
@@ -53,6 +55,8 @@ VyCALGePoint3d VyGeometryTool::arcRule(WBArray<VyCALGePoint3d>& points, VyCALGeC
     double best = pick == Pick::Far ? -Farthest : Farthest;
     bool first = true;
     for (const VyCALGePoint3d& q : points) {
+        if (!isPlanar(q))
+            continue;
         const double e = std::abs(getDistanceBetween(s, q, arc, 1, 0));
         const bool better = pick == Pick::Far ? e > best && e - best > t : e < best && best - e > t;
         if (first || better) {

@@ -76,7 +76,12 @@ void VyGeometryTool::addRectangleExtents(Vy_RectAngle& a, VyExtents* other, Vy_R
 void VyGeometryTool::expandRectangleExtents(Vy_RectAngle& r, VyCALGePoint3d p, VyCALGeVector3d d,
                                             Vy_RectAngle& result) const {
     VyCALGePoint3d dl = r.getDownLeft(), dr = r.getDownRight(), tl = r.getTopLeft(), tr = r.getTopRight();
-    const VyCALGeVector3d u = unit(dr - dl), v = unit(tl - dl);
+    const SideFrame frame = sideFrame(r);
+    const VyCALGeVector3d u = unit(frame.u), v = unit(frame.v);
+    if (!isPlanar(p)) {
+        result.set(dl, dr, tl, tr);
+        return;
+    }
     p.z = 0;
     const double t = tol(1e-6);
     const bool alongU = d.isParallelTo(u, m_tolerance), alongV = d.isParallelTo(v, m_tolerance);
@@ -102,13 +107,20 @@ void VyGeometryTool::expandRectangleExtents(Vy_RectAngle& r, VyCALGePoint3d p, V
 }
 
 void VyGeometryTool::expandRectangleExtents(Vy_RectAngle& r, VyCALGePoint3d p, Vy_RectAngle& result) const {
+    // The diagonal of a segment or a point runs along a side, or nowhere: it grows both ways, as across a
+    // rectangle.
+    if (isFlat(r)) {
+        const SideFrame frame = sideFrame(r);
+        return expandRectangleExtents(r, p, unit(frame.u) + unit(frame.v), result);
+    }
     expandRectangleExtents(r, p, r.getTopRight() - r.getDownLeft(), result);
 }
 
 void VyGeometryTool::expandRectangleExtents(Vy_RectAngle& r, VyPosition which, double a, double b,
                                             Vy_RectAngle& result) const {
     VyCALGePoint3d dl = r.getDownLeft(), dr = r.getDownRight(), tl = r.getTopLeft(), tr = r.getTopRight();
-    const VyCALGeVector3d u = unit(dr - dl), v = unit(tl - dl);
+    const SideFrame frame = sideFrame(r);
+    const VyCALGeVector3d u = unit(frame.u), v = unit(frame.v);
     switch (which) {
     case posHorizontal:
         dl -= u * a, tl -= u * a;
@@ -174,6 +186,17 @@ bool VyGeometryTool::intersectRectangleExtents(Vy_RectAngle& a, Vy_RectAngle& b,
     Vy_RectAngle t = b;
     Vy_RectAngle r = base;
     Vy_RectAngle frame = base;
+    for (const VyCALGePoint3d& corner : {t.getDownLeft(), t.getDownRight(), t.getTopLeft(), t.getTopRight()})
+        if (!isPlanar(corner)) {
+            result = base;
+            return false;
+        }
+    // A point overlaps what holds it, and is then the overlap.
+    if (!isPlanar(base.getDownLeft()) || (isNullInPlane(base.getDownRight() - base.getDownLeft()) &&
+                                          isNullInPlane(base.getTopLeft() - base.getDownLeft()))) {
+        result = base;
+        return checkInside(base.getDownLeft(), t);
+    }
     alignRectangleExtents(t, base.getDownRight() - base.getDownLeft(), base.getTopLeft() - base.getDownLeft(), t);
 
     VyPosition hTL, hDR, vDL, vTR;

@@ -296,11 +296,18 @@ VyCALGePoint3d VyGeometryTool::getMidpointBetween(VyCALGePoint3d, VyCALGePoint3d
 
 VyCALGePoint2d VyGeometryTool::getMidpointFrom(WBArray<VyCALGePoint2d>& points, VyCALGePoint2d& minimum,
                                                VyCALGePoint2d& maximum) const {
-    if (points.isEmpty())
+    // Points that are not finite play no part, and with none left the result is that of no points.
+    auto planar = [](const VyCALGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    const auto first = std::find_if(points.begin(), points.end(), planar);
+    if (first == points.end())
         return {0, 0};
-    VyCALGePoint2d low = points[0], high = points[0];
+    VyCALGePoint2d low = *first, high = *first;
     double x = 0, y = 0;
+    int count = 0;
     for (const VyCALGePoint2d& p : points) {
+        if (!planar(p))
+            continue;
+        ++count;
         x += p.x;
         y += p.y;
         low = {std::min(low.x, p.x), std::min(low.y, p.y)};
@@ -308,15 +315,19 @@ VyCALGePoint2d VyGeometryTool::getMidpointFrom(WBArray<VyCALGePoint2d>& points, 
     }
     minimum = low;
     maximum = high;
-    return {x / points.length(), y / points.length()};
+    return {x / count, y / count};
 }
 
 VyCALGePoint3d VyGeometryTool::getMidpointFrom(WBArray<VyCALGePoint3d>& points) const {
-    if (points.isEmpty())
-        return {};
     VyCALGeVector3d sum;
+    int count = 0;
     for (const VyCALGePoint3d& p : points)
-        sum += p.asVector();
-    sum = sum / points.length();
+        if (isFinite(p)) {
+            sum += p.asVector();
+            ++count;
+        }
+    if (count == 0)
+        return {};
+    sum = sum / count;
     return {sum.x, sum.y, sum.z};
 }

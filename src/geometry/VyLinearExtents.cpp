@@ -20,11 +20,15 @@ void VyLinearExtents::seedSquare(VyCALGePoint3d m, VyCALGeVector3d a, VyCALGeVec
 }
 
 void VyLinearExtents::initialize(VyCALGePoint3d p1, VyCALGePoint3d p2, VyCALGePoint3d p3, int) {
+    if (!isPlanar(p1) || !isPlanar(p2) || !isPlanar(p3))
+        return;
     const VyCALGeVector3d along = flat(p3) - flat(p2);
     seedSquare(flat(p1), unit(along), unit(quarterTurn(along)));
 }
 
 void VyLinearExtents::initialize(VyCALGePoint3d p, VyCALGeVector3d d) {
+    if (!isPlanar(p) || !std::isfinite(d.x) || !std::isfinite(d.y))
+        return;
     VyCALGeVector3d a, b;
     VyGeometryTool().getRightHalfDirection(flat(d), a, b);
     seedSquare(flat(p), a, b);
@@ -37,7 +41,10 @@ void VyLinearExtents::initialize(VyExtents* other) {
     other->getBoundingBox(r);
     const VyCALGePoint3d dl = r.getDownLeft(), tr = r.getTopRight();
     const VyCALGePoint3d m{(tr.x + dl.x) / 2, (tr.y + dl.y) / 2, (tr.z + dl.z) / 2};
-    seedSquare(m, unit(r.getDownRight() - dl), unit(r.getTopLeft() - dl));
+    if (!isPlanar(m))
+        return;
+    const SideFrame frame = sideFrame(r);
+    seedSquare(m, unit(frame.u), unit(frame.v));
 }
 
 void VyLinearExtents::copyFrom(VyExtents* other) {
@@ -55,6 +62,9 @@ VyExtentsType VyLinearExtents::getType() {
 }
 
 void VyLinearExtents::setFrom(Vy_RectAngle& r) {
+    for (const VyCALGePoint3d& corner : {r.getDownLeft(), r.getDownRight(), r.getTopLeft(), r.getTopRight()})
+        if (!isFinite(corner))
+            return;
     m_c0 = r.getDownLeft();
     m_c1 = r.getDownRight();
     m_c2 = r.getTopLeft();
@@ -65,11 +75,15 @@ void VyLinearExtents::setFrom(Vy_Geo* outline) {
     if (!outline)
         return;
     const VyGeometryTool tool;
-    const VyCALGeVector3d a = unit(m_c1 - m_c0), b = unit(m_c2 - m_c0);
+    const SideFrame frame = sideFrame(m_c1 - m_c0, m_c2 - m_c0);
+    const VyCALGeVector3d a = unit(frame.u), b = unit(frame.v);
     const VyCALGePoint3d m = tool.getMidpointBetween(m_c0, m_c3);
     const Along overA(a), overB(b);
     double minA = OutlineStart, minB = OutlineStart, maxA = -OutlineStart, maxB = -OutlineStart;
+    // An element that is not finite is left out, as it has no place in the plane.
     auto take = [&](const VyCALGePoint3d& q) {
+        if (!isPlanar(q))
+            return;
         minA = std::min(minA, overA(m, q));
         maxA = std::max(maxA, overA(m, q));
         minB = std::min(minB, overB(m, q));
@@ -80,6 +94,8 @@ void VyLinearExtents::setFrom(Vy_Geo* outline) {
         VyCALGePoint3d centre, start, end;
         VyCALGeVector3d normal;
         outline->getArc(k, centre, normal, start, end);
+        if (!isPlanar(centre) || !isPlanar(start) || !isPlanar(end))
+            continue;
         const VyCALGeCircArc3d arc = arcThrough(tool, centre, normal, start, end);
         minA = std::min(minA, tool.getDistanceBetween(m, arc, a, checkNear));
         maxA = std::max(maxA, tool.getDistanceBetween(m, arc, a, checkFar));
@@ -93,8 +109,11 @@ void VyLinearExtents::setFrom(Vy_Geo* outline) {
 }
 
 void VyLinearExtents::addAsLinear(VyCALGePoint3d p) {
+    if (!isPlanar(p))
+        return;
     p.z = 0;
-    const VyCALGeVector3d a = unit(m_c1 - m_c0), b = unit(m_c2 - m_c0);
+    const SideFrame frame = sideFrame(m_c1 - m_c0, m_c2 - m_c0);
+    const VyCALGeVector3d a = unit(frame.u), b = unit(frame.v);
     // The along distance over -a is the one over a with its sign turned, to the last bit, so each direction is
     // made unit length in the plane once.
     const Along overA(a), overB(b);
@@ -143,7 +162,8 @@ void VyLinearExtents::add(VyExtents* other) {
     }
     if (!dynamic_cast<VyRadialExtents*>(other))
         return;
-    const VyCALGeVector3d a = unit(m_c1 - m_c0), b = unit(m_c2 - m_c0);
+    const SideFrame frame = sideFrame(m_c1 - m_c0, m_c2 - m_c0);
+    const VyCALGeVector3d a = unit(frame.u), b = unit(frame.v);
     const struct {
         VyCALGePoint3d VyExtents::*corner;
         VyCALGeVector3d da, db;
@@ -173,8 +193,9 @@ double VyLinearExtents::getMaxDistanceTo(VyCALGePoint3d p, VyCALGeVector3d d) {
 }
 
 void VyLinearExtents::getBorderDirection(double, VyCALGeVector3d& a, VyCALGeVector3d& b) {
-    a = unit(m_c1 - m_c0);
-    b = unit(m_c2 - m_c0);
+    const SideFrame frame = sideFrame(m_c1 - m_c0, m_c2 - m_c0);
+    a = unit(frame.u);
+    b = unit(frame.v);
 }
 
 void VyLinearExtents::getBorderDirection(VyCALGePoint3d, VyCALGeVector3d& a, VyCALGeVector3d& b) {
@@ -191,7 +212,7 @@ VyCALGePoint3d VyLinearExtents::getBorderPoint(VyCALGePoint3d p, VyCALGePoint3d,
 
 VyCALGePoint3d VyLinearExtents::getBorderPoint(VyCALGePoint3d p, VyPosition side) {
     p.z = 0;
-    const VyCALGeVector3d u = m_c1 - m_c0, v = m_c2 - m_c0;
+    const auto [u, v] = sideFrame(m_c1 - m_c0, m_c2 - m_c0);
     switch (side) {
     case posRight: return p + unit(u) * Along(u)(p, m_c3);
     case posLeft: return p + unit(u) * Along(u)(p, m_c0);
@@ -227,14 +248,15 @@ VyPosition VyLinearExtents::getBorderSide(VyCALGePoint3d p, VyPosition axis, VyP
     const VyCALGePoint3d m = getCenterPoint();
     VyPosition side;
     double e;
+    const SideFrame frame = sideFrame(m_c1 - m_c0, m_c2 - m_c0);
     if (axis == posHorizontal) {
-        const Along over(m_c1 - m_c0);
+        const Along over(frame.u);
         if (over(p, m) > 0)
             side = posLeft, e = over(p, m_c0);
         else
             side = posRight, e = over(m_c1, p);
     } else {
-        const Along over(m_c2 - m_c0);
+        const Along over(frame.v);
         if (over(p, m) > 0)
             side = posBottom, e = over(p, m_c0);
         else

@@ -96,6 +96,8 @@ void VyRadialExtents::rebuildOver(EachPoint eachPoint) {
     VyCALGePoint3d first = m_start, last = m_end;
     double smallest = Farthest, largest = -Farthest;
     eachPoint([&](const VyCALGePoint3d& p) {
+        if (!isPlanar(p))
+            return;
         double radius = 0;
         checkPoint(&tool, p, radius, first, last);
         smallest = std::min(smallest, radius);
@@ -105,6 +107,8 @@ void VyRadialExtents::rebuildOver(EachPoint eachPoint) {
 }
 
 void VyRadialExtents::add(VyCALGePoint3d p) {
+    if (!isPlanar(p))
+        return;
     p.z = 0;
     const VyGeometryTool tool;
     const VyCALGeVector3d s = unit(m_start - m_centre), e = unit(m_end - m_centre), q = unit(p - m_centre);
@@ -182,6 +186,8 @@ void VyRadialExtents::setFrom(Vy_Geo* outline) {
         VyCALGePoint3d c, a, b;
         VyCALGeVector3d n;
         outline->getArc(k, c, n, a, b);
+        if (!isPlanar(c) || !isPlanar(a) || !isPlanar(b))
+            continue;
         // Where the arc lies nearest and farthest from the centre.
         VyCALGePoint3d o1, o2;
         const int crossings = checkIntersection(&tool, c, c, a, b, n, o1, o2);

@@ -77,6 +77,8 @@ void VyRegionExtents::add(VyExtents* other) {
 }
 
 void VyRegionExtents::add(VyCALGePoint3d p) {
+    if (!isPlanar(p))
+        return;
     if (!hasRegion())
         return addAsLinear(p);
     p.z = 0;
