@@ -47,6 +47,10 @@ inline bool isPlanar(const VyCALGePoint3d& p) {
 inline bool isFinite(const VyCALGePoint3d& p) {
     return isPlanar(p) && std::isfinite(p.z);
 }
+inline bool hasFiniteCorners(const Vy_RectAngle& r) {
+    return isFinite(r.getDownLeft()) && isFinite(r.getDownRight()) && isFinite(r.getTopLeft()) &&
+           isFinite(r.getTopRight());
+}
 
 /// Whether a direction has no length in the plane: too short for `unit` or `Along` to give it one.
 inline bool isNullInPlane(const VyCALGeVector3d& v) {

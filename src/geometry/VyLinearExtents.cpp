@@ -62,9 +62,8 @@ VyExtentsType VyLinearExtents::getType() {
 }
 
 void VyLinearExtents::setFrom(Vy_RectAngle& r) {
-    for (const VyCALGePoint3d& corner : {r.getDownLeft(), r.getDownRight(), r.getTopLeft(), r.getTopRight()})
-        if (!isFinite(corner))
-            return;
+    if (!hasFiniteCorners(r))
+        return;
     m_c0 = r.getDownLeft();
     m_c1 = r.getDownRight();
     m_c2 = r.getTopLeft();

@@ -62,6 +62,9 @@ void VyRegionExtents::setFrom(Vy_Geo* outline) {
 }
 
 void VyRegionExtents::setFrom(Vy_RectAngle& r) {
+    // A rectangle that is not finite is refused whole, so the notch it would replace stays too.
+    if (!hasFiniteCorners(r))
+        return;
     clearRegion();
     VyLinearExtents::setFrom(r);
 }

@@ -156,6 +156,15 @@ TEST_F(NonFinitePoints, LeaveExtentsFromAnOutlineToTheFinitePoints) {
     Vy_RectAngle after;
     linear.getBoundingBox(after);
     EXPECT_EQ(after, r);
+    // Nor does such a rectangle take away the notch of region extents.
+    VyRegionExtents region;
+    region.initialize();
+    Vy_RectAngle square = box(0, 0, 10, 10), attached = box(-10, -5, 5, 3);
+    region.setFrom(square);
+    region.addRegion(attached, 1);
+    region.setFrom(bad);
+    EXPECT_TRUE(region.hasRegion());
+    EXPECT_EQ(cornersOf(region), (std::vector<VyCALGePoint3d>{{-10, -5, 0}, {10, -5, 0}, {-10, 10, 0}, {10, 10, 0}}));
 
     VyCALGePoint2d low, high;
     ASSERT_TRUE(outline.extents(low, high));
