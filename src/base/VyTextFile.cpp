@@ -75,14 +75,14 @@ void VyTextFile::clearData() {
     m_searchCursor = 0;
     m_readingErrors = 0;
     m_currentGroup.Empty();
-    m_holdsLostText = false;
+    m_refused = false;
     linesChanged();
 }
 
 bool VyTextFile::canBeWritten() const {
     // A line of its own, written through writeLine or the line editing, is lost only to a line feed: a carriage
     // return inside it comes back as it was.
-    return !m_holdsLostText && std::none_of(m_lines.begin(), m_lines.end(), [](const CString& line) {
+    return !m_refused && std::none_of(m_lines.begin(), m_lines.end(), [](const CString& line) {
         return line.view().find(L'\n') != std::wstring_view::npos;
     });
 }
@@ -286,7 +286,7 @@ void VyTextFile::writeGroupData() {
         if (m_pendingHasGroupLine) {
             const std::wstring_view line = m_groupLines.front().view();
             if (!comesBackAsGroup(line, line.substr(1, line.size() - 2)))
-                m_holdsLostText = true;
+                m_refused = true;
         }
         m_lines.insert(m_lines.end(), m_groupLines.begin(), m_groupLines.end());
         linesChanged();
@@ -299,7 +299,7 @@ void VyTextFile::writeGroupData() {
 void VyTextFile::createGroup(const CString& name) {
     writeGroupData();
     if (holdsLineEnd(name.view()))
-        m_holdsLostText = true;
+        m_refused = true;
     m_groupLines.push_back(L"[" + name + L"]");
     m_groupLinesArePending = true;
     m_pendingHasGroupLine = true;
@@ -314,7 +314,7 @@ void VyTextFile::writeKey(const CString& key, const CString& value) {
     }
     CString line = key + L"=" + value;
     if (holdsLineEnd(key.view()) || holdsLineEnd(value.view()) || !comesBackAsKey(line.view(), key.view()))
-        m_holdsLostText = true;
+        m_refused = true;
     m_groupLines.push_back(std::move(line));
     groupLinesChanged();
 }
@@ -343,7 +343,7 @@ void VyTextFile::writeDouble(const CString& key, double value, int accuracy, boo
         RizuriDA::vy_ftoa_unconv(value, text, accuracy);
     // No number text reads back as NaN or infinity.
     if (!std::isfinite(value))
-        m_holdsLostText = true;
+        m_refused = true;
     writeKey(key, text);
 }
 
@@ -358,7 +358,7 @@ void VyTextFile::writeBool(const CString& key, short value) {
 void VyTextFile::writeComment(const CString& text) {
     writeGroupData();
     if (holdsLineEnd(text.view()))
-        m_holdsLostText = true;
+        m_refused = true;
     m_lines.push_back(m_commentSign + L" " + text);
     linesChanged();
 }

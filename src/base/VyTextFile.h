@@ -27,13 +27,13 @@ public:
     /// Commits and saves all lines. The old file stays as it was unless the new one is whole. False, with a line on
     /// the message line, when the file cannot be created; CFileException when it cannot be finished, when a line
     /// holds a character that 8-bit text cannot carry, or when something written would not read back as it was
-    /// written (see Writing); in that case the file is not touched at all.
+    /// written (see Writing) or after `refuseLines`; in that case the file is not touched at all.
     bool write(const CString& path);
     CString getFilePath() const { return m_filePath; }
     /// Forgets the lines, the pending block and where reading stood; the path and the comment sign stay.
     void clearData();
     /// Commits; `text` becomes every line followed by CR LF. False, with an empty text, when there are no lines, or
-    /// when something written would not read back as it was written.
+    /// when something written would not read back as it was written, or after `refuseLines`.
     bool copyTo(CString& text);
 
     // Groups and keys.
@@ -78,6 +78,9 @@ public:
     void writeComment(const CString& text);
     /// Commits and appends the text as one line, unchanged.
     void writeLine(const CString& text);
+    /// For a writer whose form cannot hold a text it was given: `write` then refuses the lines, as it refuses a
+    /// character that 8-bit text cannot carry, and `copyTo` gives nothing. `clearData` forgets it.
+    void refuseLines() { m_refused = true; }
     void setCommentSign(const CString& sign);
 
     // The lines themselves; an index at or beyond the end changes nothing.
@@ -131,12 +134,11 @@ private:
     CString m_currentGroup;
     CString m_commentSign = L";";
     int m_readingErrors = 0;
+    bool m_refused = false;
     /// The first line of each group name, built when a group is searched after the lines changed.
     std::unordered_map<std::wstring_view, int> m_groupIndex;
     bool m_groupIndexIsValid = false;
     /// The first line of each key in the group lines, built when a key is read after they changed.
     std::unordered_map<std::wstring_view, int> m_keyIndex;
     bool m_keyIndexIsValid = false;
-    /// Whether something was written that would not read back as it was written.
-    bool m_holdsLostText = false;
 };

@@ -328,6 +328,7 @@ TEST_F(TextFile, WhatWouldNotReadBackIsRefusedAndTheOldFileStays) {
         {"NaN", [=](VyTextFile& f) { f.writeDouble(L"Width", nan, -1, true); }},
         {"infinity", [=](VyTextFile& f) { f.writeDouble(L"Width", infinity, -1, false); }},
         {"minus infinity", [=](VyTextFile& f) { f.writeDouble(L"Width", -infinity, 4, true); }},
+        {"a writer that refuses its lines", [](VyTextFile& f) { f.refuseLines(); }},
     };
     const CString path = sandbox.path(L"settings.txt");
     for (const auto& c : cases) {
