@@ -7,7 +7,6 @@
 #include "platform/core/Encoding.h"
 #include "platform/files/ReplacementFile.h"
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cwchar>
@@ -79,12 +78,10 @@ void VyTextFile::clearData() {
     linesChanged();
 }
 
-bool VyTextFile::canBeWritten() const {
-    // A line of its own, written through writeLine or the line editing, is lost only to a line feed: a carriage
-    // return inside it comes back as it was.
-    return !m_refused && std::none_of(m_lines.begin(), m_lines.end(), [](const CString& line) {
-        return line.view().find(L'\n') != std::wstring_view::npos;
-    });
+void VyTextFile::refuseSplitLine(const CString& line) {
+    // A line of its own is lost only to a line feed: a carriage return inside it comes back as it was.
+    if (line.view().find(L'\n') != std::wstring_view::npos)
+        m_refused = true;
 }
 
 bool VyTextFile::comesBackAsKey(std::wstring_view line, std::wstring_view key) const {
@@ -123,8 +120,7 @@ bool VyTextFile::read(const CString& path) {
 
 bool VyTextFile::write(const CString& path) {
     writeGroupData();
-    // Refused before the old file is touched, as a character that 8-bit text cannot carry is.
-    if (!canBeWritten())
+    if (m_refused)
         throw CFileException(ERROR_INVALID_DATA, path);
     ReplacementFile file;
     if (!file.create(path)) {
@@ -146,7 +142,7 @@ bool VyTextFile::write(const CString& path) {
 bool VyTextFile::copyTo(CString& text) {
     text.Empty();
     writeGroupData();
-    if (m_lines.empty() || !canBeWritten())
+    if (m_lines.empty() || m_refused)
         return false;
     std::wstring all;
     for (const CString& line : m_lines)
@@ -365,6 +361,7 @@ void VyTextFile::writeComment(const CString& text) {
 
 void VyTextFile::writeLine(const CString& text) {
     writeGroupData();
+    refuseSplitLine(text);
     m_lines.push_back(text);
     linesChanged();
 }
@@ -380,6 +377,7 @@ CString VyTextFile::getLineAt(int index) const {
 
 void VyTextFile::insertLineAt(int index, const CString& text) {
     if (index >= 0 && index < getLines()) {
+        refuseSplitLine(text);
         m_lines.insert(m_lines.begin() + index, text);
         linesChanged();
     }
@@ -387,6 +385,7 @@ void VyTextFile::insertLineAt(int index, const CString& text) {
 
 void VyTextFile::replaceLineAt(int index, const CString& text) {
     if (index >= 0 && index < getLines()) {
+        refuseSplitLine(text);
         m_lines[index] = text;
         linesChanged();
     }

@@ -26,14 +26,13 @@ public:
     bool read(const CString& path);
     /// Commits and saves all lines. The old file stays as it was unless the new one is whole. False, with a line on
     /// the message line, when the file cannot be created; CFileException when it cannot be finished, when a line
-    /// holds a character that 8-bit text cannot carry, or when something written would not read back as it was
-    /// written (see Writing) or after `refuseLines`; in that case the file is not touched at all.
+    /// holds a character that 8-bit text cannot carry, or after `refuseLines`.
     bool write(const CString& path);
     CString getFilePath() const { return m_filePath; }
     /// Forgets the lines, the pending block and where reading stood; the path and the comment sign stay.
     void clearData();
-    /// Commits; `text` becomes every line followed by CR LF. False, with an empty text, when there are no lines, or
-    /// when something written would not read back as it was written, or after `refuseLines`.
+    /// Commits; `text` becomes every line followed by CR LF. False, with an empty text, when there are no lines or
+    /// after `refuseLines`.
     bool copyTo(CString& text);
 
     // Groups and keys.
@@ -59,12 +58,12 @@ public:
     /// False when the separator is missing or first. The key is trimmed at its end, the value at its start.
     bool split(const CString& line, wchar_t separator, CString& key, CString& value);
 
-    // Writing. The layout has no way to quote, so `write` and `copyTo` refuse a file into which any of these went,
-    // until `clearData`: a line end (CR or LF) in a group name, key, value or comment; a group name that a search
-    // would not find as it is (empty, with blanks at its ends, "]" or the comment sign) once the group holds keys; a
-    // key that a read would not find as it is (empty, with blanks at its ends, "=" or the comment sign, or making a
-    // group line of its line); a number that is not finite; a line feed in a line of its own. A value is cut at the
-    // comment sign and trimmed when read, as ever.
+    // Writing. The layout has no way to quote, so what would not read back as it was written refuses the lines as
+    // `refuseLines` does, before the old file is touched: a line end (CR or LF) in a group name, key, value or comment;
+    // a group name that a search would not find as it is (empty, with blanks at its ends, "]" or the comment sign)
+    // once the group holds keys; a key that a read would not find as it is (empty, with blanks at its ends, "=" or the
+    // comment sign, or making a group line of its line); a number that is not finite; a line feed in a line of its
+    // own, also one put in by the line editing. A value is cut at the comment sign and trimmed when read, as ever.
 
     void createGroup(const CString& name);
     void writeString(const CString& key, const CString& value);
@@ -109,7 +108,7 @@ private:
     enum : int { NoLine = -1 };
 
     void writeGroupData();
-    bool canBeWritten() const;
+    void refuseSplitLine(const CString& line);
     bool comesBackAsKey(std::wstring_view line, std::wstring_view key) const;
     bool comesBackAsGroup(std::wstring_view line, std::wstring_view name) const;
     void writeKey(const CString& key, const CString& value);
