@@ -8,6 +8,7 @@
 #include "platform/files/ReplacementFile.h"
 
 #include <climits>
+#include <cmath>
 #include <cwchar>
 
 namespace {
@@ -27,15 +28,8 @@ bool isGroupLine(std::wstring_view line, std::wstring_view& name) {
     return true;
 }
 
-/// A value or comment that holds a line break would come back as two lines, the second of them lost to its key.
-CString onOneLine(const CString& text) {
-    if (text.FindOneOf(L"\r\n") < 0)
-        return text;
-    CString line = text;
-    line.Replace(L"\r\n", L" ");
-    line.Replace(L'\r', L' ');
-    line.Replace(L'\n', L' ');
-    return line;
+bool holdsLineEnd(std::wstring_view text) {
+    return text.find_first_of(L"\r\n") != std::wstring_view::npos;
 }
 
 /// The leading decimal integer, with an optional sign; beyond the range of int it stops at the nearest end.
@@ -82,6 +76,26 @@ void VyTextFile::clearData() {
     m_currentGroup.Empty();
     m_refused = false;
     linesChanged();
+}
+
+void VyTextFile::refuseSplitLine(const CString& line) {
+    // A line of its own is lost only to a line feed: a carriage return inside it comes back as it was.
+    if (line.view().find(L'\n') != std::wstring_view::npos)
+        m_refused = true;
+}
+
+bool VyTextFile::comesBackAsKey(std::wstring_view line, std::wstring_view key) const {
+    const std::wstring_view data = cutAndTrimmed(line);
+    std::wstring_view name;
+    if (isGroupLine(data, name))
+        return false;
+    const size_t separator = data.find(L'=');
+    return separator != 0 && separator != std::wstring_view::npos && trimmedRight(data.substr(0, separator)) == key;
+}
+
+bool VyTextFile::comesBackAsGroup(std::wstring_view line, std::wstring_view name) const {
+    std::wstring_view found;
+    return !name.empty() && isGroupLine(cutAndTrimmed(line), found) && found == name;
 }
 
 bool VyTextFile::read(const CString& path) {
@@ -264,6 +278,12 @@ void VyTextFile::writeGroupData() {
     // The lines of a group that was read are in the file already.
     const bool loneGroupLine = m_pendingHasGroupLine && m_groupLines.size() == 1;
     if (m_groupLinesArePending && !loneGroupLine && !m_groupLines.empty()) {
+        // A group that no search finds again loses its keys with it.
+        if (m_pendingHasGroupLine) {
+            const std::wstring_view line = m_groupLines.front().view();
+            if (!comesBackAsGroup(line, line.substr(1, line.size() - 2)))
+                m_refused = true;
+        }
         m_lines.insert(m_lines.end(), m_groupLines.begin(), m_groupLines.end());
         linesChanged();
     }
@@ -274,6 +294,8 @@ void VyTextFile::writeGroupData() {
 
 void VyTextFile::createGroup(const CString& name) {
     writeGroupData();
+    if (holdsLineEnd(name.view()))
+        m_refused = true;
     m_groupLines.push_back(L"[" + name + L"]");
     m_groupLinesArePending = true;
     m_pendingHasGroupLine = true;
@@ -286,7 +308,10 @@ void VyTextFile::writeKey(const CString& key, const CString& value) {
         m_groupLinesArePending = true;
         m_pendingHasGroupLine = false;
     }
-    m_groupLines.push_back(key + L"=" + onOneLine(value));
+    CString line = key + L"=" + value;
+    if (holdsLineEnd(key.view()) || holdsLineEnd(value.view()) || !comesBackAsKey(line.view(), key.view()))
+        m_refused = true;
+    m_groupLines.push_back(std::move(line));
     groupLinesChanged();
 }
 
@@ -312,6 +337,9 @@ void VyTextFile::writeDouble(const CString& key, double value, int accuracy, boo
         RizuriDA::vy_ftoa(value, text, accuracy);
     else
         RizuriDA::vy_ftoa_unconv(value, text, accuracy);
+    // No number text reads back as NaN or infinity.
+    if (!std::isfinite(value))
+        m_refused = true;
     writeKey(key, text);
 }
 
@@ -325,12 +353,15 @@ void VyTextFile::writeBool(const CString& key, short value) {
 
 void VyTextFile::writeComment(const CString& text) {
     writeGroupData();
-    m_lines.push_back(m_commentSign + L" " + onOneLine(text));
+    if (holdsLineEnd(text.view()))
+        m_refused = true;
+    m_lines.push_back(m_commentSign + L" " + text);
     linesChanged();
 }
 
 void VyTextFile::writeLine(const CString& text) {
     writeGroupData();
+    refuseSplitLine(text);
     m_lines.push_back(text);
     linesChanged();
 }
@@ -346,6 +377,7 @@ CString VyTextFile::getLineAt(int index) const {
 
 void VyTextFile::insertLineAt(int index, const CString& text) {
     if (index >= 0 && index < getLines()) {
+        refuseSplitLine(text);
         m_lines.insert(m_lines.begin() + index, text);
         linesChanged();
     }
@@ -353,6 +385,7 @@ void VyTextFile::insertLineAt(int index, const CString& text) {
 
 void VyTextFile::replaceLineAt(int index, const CString& text) {
     if (index >= 0 && index < getLines()) {
+        refuseSplitLine(text);
         m_lines[index] = text;
         linesChanged();
     }

@@ -58,7 +58,12 @@ public:
     /// False when the separator is missing or first. The key is trimmed at its end, the value at its start.
     bool split(const CString& line, wchar_t separator, CString& key, CString& value);
 
-    // Writing.
+    // Writing. The layout has no way to quote, so what would not read back as it was written refuses the lines as
+    // `refuseLines` does, before the old file is touched: a line end (CR or LF) in a group name, key, value or comment;
+    // a group name that a search would not find as it is (empty, with blanks at its ends, "]" or the comment sign)
+    // once the group holds keys; a key that a read would not find as it is (empty, with blanks at its ends, "=" or the
+    // comment sign, or making a group line of its line); a number that is not finite; a line feed in a line of its
+    // own, also one put in by the line editing. A value is cut at the comment sign and trimmed when read, as ever.
 
     void createGroup(const CString& name);
     void writeString(const CString& key, const CString& value);
@@ -103,6 +108,9 @@ private:
     enum : int { NoLine = -1 };
 
     void writeGroupData();
+    void refuseSplitLine(const CString& line);
+    bool comesBackAsKey(std::wstring_view line, std::wstring_view key) const;
+    bool comesBackAsGroup(std::wstring_view line, std::wstring_view name) const;
     void writeKey(const CString& key, const CString& value);
     std::wstring_view cutAndTrimmed(std::wstring_view line) const;
     /// Walks from `first` and collects a group of that name, or of any name when `name` is null; answers where it

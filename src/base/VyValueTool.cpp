@@ -45,17 +45,33 @@ double VyValueTool::accumulated(double result, double value, int accumulate) {
     return result;
 }
 
+// Near the largest double a multiple may lie beyond it. A finite value then never snaps to infinity: it snaps to
+// the next multiple that can be represented in the direction asked for, or stays as it is where there is none; where
+// the step is smaller than the spacing of the doubles there, every multiple rounds to the value itself.
+
 double VyValueTool::getNearest(double value, int accumulate) {
     if (snapsOff())
         return value;
+    double result = nearestMultiple(value);
+    if (!std::isfinite(result) && std::isfinite(value))
+        result = value;
+    return accumulated(result, value, accumulate);
+}
+
+double VyValueTool::nearestMultiple(double value) {
     double whole = 0;
     m_lastFraction = std::modf(std::abs(value) / m_base, &whole);
     double result = whole * m_base;
     if (m_lastFraction >= 0.5)
         result += m_base; // a half rounds away from zero
-    if (value < 0)
-        result = -result;
-    return accumulated(result, value, accumulate);
+    return value < 0 ? -result : result;
+}
+
+double VyValueTool::multipleTowardZero(double value) const {
+    const double result = std::trunc(std::abs(value) / m_base) * m_base;
+    if (!std::isfinite(result))
+        return value;
+    return value < 0 ? -result : result;
 }
 
 // Lower and upper are the floor and the ceiling among the multiples, for negative values too.
@@ -65,6 +81,10 @@ double VyValueTool::getNearestLower(double value, int accumulate) {
     double result = getNearest(value, 0);
     if (result > value)
         result -= m_base;
+    else if (value > 0 && result == value && !std::isfinite(nearestMultiple(value)))
+        result = multipleTowardZero(value); // the nearest multiple lay beyond reach above
+    if (!std::isfinite(result) && std::isfinite(value))
+        result = value;
     return accumulated(result, value, accumulate);
 }
 
@@ -74,6 +94,10 @@ double VyValueTool::getNearestUpper(double value, int accumulate) {
     double result = getNearest(value, 0);
     if (result < value)
         result += m_base;
+    else if (value < 0 && result == value && !std::isfinite(nearestMultiple(value)))
+        result = multipleTowardZero(value); // the nearest multiple lay beyond reach below
+    if (!std::isfinite(result) && std::isfinite(value))
+        result = value;
     return accumulated(result, value, accumulate);
 }
 
@@ -81,8 +105,17 @@ double VyValueTool::getNearestInside(double value, int accumulate) {
     if (snapsOff())
         return value;
     m_error = 0;
-    double result = getNearest(value, 0);
     const double high = value + m_upperTolerance, low = value - m_lowerTolerance;
+    double result = nearestMultiple(value);
+    if (!std::isfinite(result) && std::isfinite(value)) {
+        // Beyond reach, the multiple on the side of zero is the only one left to try.
+        result = multipleTowardZero(value);
+        if (result != value && (low > result || result > high)) {
+            result = value;
+            m_error = 1;
+        }
+        return accumulated(result, value, accumulate);
+    }
     if (result < value && low > result) {
         result += m_base;
         if (result > high) {

@@ -76,6 +76,10 @@ private:
     static double minimumStep();
     bool snapsOff() const { return m_base == minimumStep(); }
     double accumulated(double result, double value, int accumulate);
+    /// The nearest multiple as the arithmetic gives it, infinite where it overflows; sets the last fraction.
+    double nearestMultiple(double value);
+    /// The multiple next to the value on the side of zero, or the value itself where that overflows.
+    double multipleTowardZero(double value) const;
 
     double m_lowerTolerance = 0;
     double m_upperTolerance = 0;

@@ -37,11 +37,16 @@ BOOL CGridCtrl::Save(LPCTSTR fileName, TCHAR separator) {
     }
     try {
         std::string bytes;
-        // A text that the code page cannot hold makes the save fail like a write error: the old file stays.
+        // A text that the code page cannot hold makes the save fail like a write error, and so does one that the
+        // layout cannot hold: it has no quoting, so a separator or a line feed would split the text when it is read.
+        // The old file stays. A lone carriage return comes back as it was.
         for (int row = 0; row < m_nRows; ++row) {
             CString line;
             for (int column = 0; column < m_nCols; ++column) {
-                line += GetItemText(row, column);
+                const CString text = GetItemText(row, column);
+                if (text.Find(separator) >= 0 || text.Find(L'\n') >= 0)
+                    throw CFileException(ERROR_INVALID_DATA, fileName);
+                line += text;
                 if (column != m_nCols - 1)
                     line += separator;
             }

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <functional>
+#include <limits>
 
 using TextFile = HostTest;
 
@@ -50,8 +51,7 @@ TEST_F(TextFile, WritesCommentsGroupsAndKeysAsText) {
     file.writeBool(L"Nut", static_cast<short>(5));
     file.writeDouble(L"Width", 12.5, -1, false);
     file.writeString(L"Size", L"A[1]");
-    file.writeString(L"Note", L"two\r\nlines\nhere");
-    file.writeComment(L"end\nof file");
+    file.writeComment(L"end of file");
     file.createGroup(L"Lonely");
     file.writeLine(L"[Tail]");
     file.createGroup(L"Keyless");
@@ -70,7 +70,6 @@ TEST_F(TextFile, WritesCommentsGroupsAndKeysAsText) {
                                "Nut=True\r\n"
                                "Width=12.5\r\n"
                                "Size=A[1]\r\n"
-                               "Note=two lines here\r\n"
                                "; end of file\r\n"
                                "[Tail]\r\n");
 
@@ -83,8 +82,6 @@ TEST_F(TextFile, WritesCommentsGroupsAndKeysAsText) {
     unsigned long mask = 0;
     EXPECT_TRUE(loaded.readString(L"Size", text, L""));
     EXPECT_EQ(text, L"A[1]");
-    EXPECT_TRUE(loaded.readString(L"Note", text, L""));
-    EXPECT_EQ(text, L"two lines here");
     EXPECT_TRUE(loaded.readInt(L"Length", number, 0));
     EXPECT_EQ(number, 120);
     EXPECT_TRUE(loaded.readInt(L"Mask", mask, 0));
@@ -288,6 +285,92 @@ TEST_F(TextFile, AFailedSaveLeavesTheOldFileByteForByte) {
     EXPECT_THROW(file.write(path), CFileException);
     EXPECT_EQ(readBytes(path), "old");
     EXPECT_EQ(listFolder(sandbox.root(), FolderEntries::Files).size(), 1u);
+}
+
+TEST_F(TextFile, WhatWouldNotReadBackIsRefusedAndTheOldFileStays) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        std::function<void(VyTextFile&)> write;
+    } cases[] = {
+        {"a line feed in a value", [](VyTextFile& f) { f.writeString(L"Note", L"first\nsecond"); }},
+        {"a line end in a value", [](VyTextFile& f) { f.writeString(L"Note", L"first\r\nKey2=injected"); }},
+        {"a return in a value", [](VyTextFile& f) { f.writeString(L"Note", L"first\rsecond"); }},
+        {"a line end in a key", [](VyTextFile& f) { f.writeString(L"No\r\nte", L"v"); }},
+        {"an equals sign in a key", [](VyTextFile& f) { f.writeString(L"a=b", L"v"); }},
+        {"the comment sign in a key", [](VyTextFile& f) { f.writeInt(L"a;b", 1); }},
+        {"an empty key", [](VyTextFile& f) { f.writeBool(L"", true); }},
+        {"blanks around a key", [](VyTextFile& f) { f.writeString(L" Name ", L"v"); }},
+        {"a key that makes a group line", [](VyTextFile& f) { f.writeString(L"Size[", L"]"); }},
+        {"a line end in a group name",
+         [](VyTextFile& f) {
+             f.createGroup(L"G\r\n[H]");
+             f.writeInt(L"k", 1);
+         }},
+        {"the comment sign in a group name",
+         [](VyTextFile& f) {
+             f.createGroup(L"G;H");
+             f.writeInt(L"k", 1);
+         }},
+        {"a bracket in a group name",
+         [](VyTextFile& f) {
+             f.createGroup(L"G]H");
+             f.writeInt(L"k", 1);
+         }},
+        {"an empty group name",
+         [](VyTextFile& f) {
+             f.createGroup(L"");
+             f.writeInt(L"k", 1);
+         }},
+        {"a line end in a comment", [](VyTextFile& f) { f.writeComment(L"end\n[G]"); }},
+        {"a line feed in a line", [](VyTextFile& f) { f.writeLine(L"one\ntwo"); }},
+        {"a line feed put in a line", [](VyTextFile& f) { f.replaceLineAt(0, L"one\ntwo"); }},
+        {"NaN", [=](VyTextFile& f) { f.writeDouble(L"Width", nan, -1, true); }},
+        {"infinity", [=](VyTextFile& f) { f.writeDouble(L"Width", infinity, -1, false); }},
+        {"minus infinity", [=](VyTextFile& f) { f.writeDouble(L"Width", -infinity, 4, true); }},
+        {"a writer that refuses its lines", [](VyTextFile& f) { f.refuseLines(); }},
+    };
+    const CString path = sandbox.path(L"settings.txt");
+    for (const auto& c : cases) {
+        writeBytes(path, "[A]\r\nKey=old\r\n");
+        VyTextFile file;
+        file.writeLine(L"; heading");
+        file.createGroup(L"A");
+        file.writeString(L"Key", L"new");
+        c.write(file);
+        file.writeInt(L"After", 2);
+        EXPECT_THROW(file.write(path), CFileException) << c.what;
+        EXPECT_EQ(readBytes(path), "[A]\r\nKey=old\r\n") << c.what;
+        CString text = L"x";
+        EXPECT_FALSE(file.copyTo(text)) << c.what;
+        EXPECT_EQ(text, L"");
+        file.clearData();
+        file.writeLine(L"fresh");
+        EXPECT_TRUE(file.write(path)) << "a cleared file is written again: " << c.what;
+    }
+    EXPECT_EQ(listFolder(sandbox.root(), FolderEntries::Files).size(), 1u);
+    EXPECT_TRUE(sandbox.messageLines.empty());
+}
+
+TEST_F(TextFile, WhatReadsBackIsWrittenAsBefore) {
+    VyTextFile file;
+    file.writeLine(L"a\rb");
+    file.createGroup(L""); // no keys: nothing of it is written
+    file.createGroup(L"G;H");
+    file.createGroup(L"Sizes");
+    file.writeString(L"Size", L"A[1]");
+    file.writeString(L"Part", L"[x]=y");
+    file.writeString(L"Cut", L"A;B");
+    const CString path = sandbox.path(L"kept.txt");
+    ASSERT_TRUE(file.write(path));
+    EXPECT_EQ(readBytes(path), "a\rb\r\n[Sizes]\r\nSize=A[1]\r\nPart=[x]=y\r\nCut=A;B\r\n");
+    VyTextFile loaded;
+    ASSERT_TRUE(loaded.read(path));
+    EXPECT_EQ(loaded.getLineAt(0), L"a\rb");
+    ASSERT_TRUE(loaded.searchGroup(L"Sizes"));
+    CString text;
+    EXPECT_TRUE(loaded.readString(L"Part", text, L""));
+    EXPECT_EQ(text, L"[x]=y");
 }
 
 TEST_F(TextFile, WesternLettersTravelAsSingleBytes) {

@@ -246,3 +246,59 @@ TEST(NumberString, ComparesNamesByTheirNumbers) {
     EXPECT_EQ(copy.getString(), L"");
     EXPECT_TRUE(of(L"L100x10x1").isHigherThan(l10, true)); // the suffix x1 decides
 }
+
+TEST_F(ValueTool, AFiniteValueNeverSnapsToInfinity) {
+    // Where the step is finer than the doubles near the largest one, every multiple rounds to the value itself;
+    // where the next multiple lies beyond the largest double, the value stays, unless the snap may go the other way.
+    const double top = std::numeric_limits<double>::max();
+    using Snap = double (VyValueTool::*)(double, int);
+    const Snap nearest = &VyValueTool::getNearest, lower = &VyValueTool::getNearestLower,
+               upper = &VyValueTool::getNearestUpper, inside = &VyValueTool::getNearestInside;
+    const struct {
+        double step;
+        Snap snap;
+        const char* mode;
+        double value, expected;
+    } cases[] = {
+        {7, nearest, "nearest", top, top},
+        {7, nearest, "nearest", -top, -top},
+        {7, lower, "lower", top, top},
+        {7, upper, "upper", -top, -top},
+        {7, inside, "inside", top, top},
+        {3, nearest, "nearest", top, top},
+        {3, upper, "upper", top, top},
+        {3, lower, "lower", -top, -top},
+        {0.1, nearest, "nearest", 1.7e308, 1.7e308},
+        {0.1, nearest, "nearest", -1.7e308, -1.7e308},
+        {0.1, lower, "lower", 1.7e308, 1.7e308},
+        {0.1, upper, "upper", -1.7e308, -1.7e308},
+        {0.1, inside, "inside", -top, -top},
+        {1e308, nearest, "nearest", top, top},
+        {1e308, lower, "lower", top, 1e308},
+        {1e308, upper, "upper", top, top},
+        {1e308, upper, "upper", -top, -1e308},
+        {1e308, lower, "lower", -1.7e308, -1.7e308},
+        {1e308, upper, "upper", 1.2e308, 1.2e308},
+        {1e308, lower, "lower", -1.2e308, -1.2e308},
+        {1e308, inside, "inside", top, top},
+    };
+    for (const auto& c : cases) {
+        VyValueTool tool(c.step);
+        EXPECT_EQ((tool.*c.snap)(c.value, 1), c.expected) << "step " << c.step << ", " << c.mode << ", " << c.value;
+        EXPECT_EQ(tool.getLengthError(), c.expected - c.value);
+    }
+
+    VyValueTool tool(1e308);
+    EXPECT_EQ(tool.getNearestInside(top, 0), top);
+    EXPECT_EQ(tool.isError(), 1) << "the multiple below lies outside the band";
+    tool.setSingleTolerance(0.8e308, 0);
+    EXPECT_EQ(tool.getNearestInside(top, 0), 1e308);
+    EXPECT_EQ(tool.isError(), 0);
+    // What is not finite passes through as it is.
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const Snap snap : {nearest, lower, upper, inside}) {
+        EXPECT_EQ((tool.*snap)(infinity, 0), infinity);
+        EXPECT_EQ((tool.*snap)(-infinity, 0), -infinity);
+        EXPECT_TRUE(std::isnan((tool.*snap)(std::numeric_limits<double>::quiet_NaN(), 0)));
+    }
+}

@@ -45,7 +45,7 @@ void writeLock(const CString& path) {
 void writeSettings(const CString& path) {
     VyTextFile file;
     file.writeComment(L"Settings");
-    file.createGroup(L"Plate [P10]");
+    file.createGroup(L"Plate [P10");
     file.writeString(L"Size", L"A[1]");
     file.writeInt(L"Count", 12);
     file.writeDouble(L"Width", 12.5, -1, true);

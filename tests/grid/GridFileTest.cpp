@@ -3,18 +3,19 @@
 #include "tests/grid/GridFixture.h"
 
 #include "platform/files/CFile.h"
+#include "platform/files/Paths.h"
 
 TEST_F(GridTest, SaveWritesEveryRowAndLoadReadsItBack) {
     grid.SetRowCount(3);
     grid.SetColumnCount(3);
     grid.SetFixedRowCount(1);
-    const wchar_t* texts[3][3] = {{L"Part", L"Length", L"Note"}, {L"P1", L"1200", L""}, {L"P2", L"80", L"x;y"}};
+    const wchar_t* texts[3][3] = {{L"Part", L"Length", L"Note"}, {L"P1", L"1200", L""}, {L"P2", L"80", L"x,y"}};
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
             grid.SetItemText(row, column, texts[row][column]);
     const CString path = sandbox.path(L"parts.txt");
     ASSERT_TRUE(grid.Save(path, L';'));
-    EXPECT_EQ(readBytes(path), "Part;Length;Note\r\nP1;1200;\r\nP2;80;x;y\r\n");
+    EXPECT_EQ(readBytes(path), "Part;Length;Note\r\nP1;1200;\r\nP2;80;x,y\r\n");
 
     CGridCtrl loaded;
     ASSERT_TRUE(loaded.Create(CRect(0, 0, 300, 200), &owner, 5));
@@ -24,8 +25,12 @@ TEST_F(GridTest, SaveWritesEveryRowAndLoadReadsItBack) {
     EXPECT_EQ(loaded.GetFixedRowCount(), 0);
     EXPECT_EQ(loaded.GetItemText(1, 1), L"1200");
     EXPECT_EQ(loaded.GetItemText(1, 2), L"");
-    EXPECT_EQ(loaded.GetItemText(2, 2), L"x") << "a separator in a text splits it";
+    EXPECT_EQ(loaded.GetItemText(2, 2), L"x,y") << "another separator is text";
     EXPECT_EQ(loaded.GetItemFormat(0, 1), UINT(DT_CENTER | DT_VCENTER | DT_SINGLELINE));
+
+    writeBytes(path, "A;B\r\nx;y;z\r\n");
+    ASSERT_TRUE(loaded.Load(path, L';'));
+    EXPECT_EQ(loaded.GetItemText(1, 1), L"y") << "a separator in a text of another program splits it";
 }
 
 TEST_F(GridTest, LongLinesLoadAsOneRow) {
@@ -83,6 +88,35 @@ TEST_F(GridTest, ATextTheCodePageLacksFailsTheSaveAndKeepsTheOldFile) {
     EXPECT_EQ(readBytes(path), "old\r\n");
     ASSERT_EQ(user.boxes.size(), 1u);
     EXPECT_EQ(user.boxes[0].text, L"Unable to save grid list");
+}
+
+TEST_F(GridTest, ATextTheLayoutCannotHoldFailsTheSaveAndKeepsTheOldFile) {
+    // The layout has no quoting: a separator or a line feed in a text would split it when it is read.
+    grid.SetRowCount(3);
+    grid.SetColumnCount(2);
+    const CString path = sandbox.path(L"kept.txt");
+    for (const wchar_t separator : {L',', L';', L'\t'}) {
+        const CString cut(separator);
+        const struct {
+            const char* what;
+            CString text;
+        } cases[] = {{"a separator", L"a" + cut + L"b"},
+                     {"a line feed", L"first\nsecond"},
+                     {"a line end", L"first\r\nsecond"},
+                     {"a separator in quotes", L"\"a" + cut + L"b\""}};
+        for (const auto& [what, text] : cases) {
+            for (int cell = 0; cell < 6; ++cell)
+                grid.SetItemText(cell / 2, cell % 2, L"t");
+            grid.SetItemText(2, 1, text);
+            writeBytes(path, "old,file\r\n");
+            user.boxes.clear();
+            EXPECT_FALSE(grid.Save(path, separator)) << what << " with separator " << int(separator);
+            EXPECT_EQ(readBytes(path), "old,file\r\n");
+            ASSERT_EQ(user.boxes.size(), 1u);
+            EXPECT_EQ(user.boxes[0].text, L"Unable to save grid list");
+        }
+    }
+    EXPECT_EQ(listFolder(sandbox.root(), FolderEntries::Files).size(), 1u);
 }
 
 TEST_F(GridTest, ColumnWidthsAsText) {

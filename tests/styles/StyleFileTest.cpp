@@ -4,8 +4,10 @@
 #include "host/styles/Vy_PosflagStyle.h"
 #include "host/styles/Vy_UniversalStyle.h"
 #include "host/styles/Vy_WeldStyle.h"
+
 #include "platform/files/Paths.h"
 #include "tests/styles/StyleFixture.h"
+#include <limits>
 
 using namespace RizuriDA;
 
@@ -375,4 +377,107 @@ TEST_F(StyleFiles, AFailedWriteSaysSoAndLeavesTheOldFile) {
     EXPECT_FALSE(style.writeToFile(path));
     EXPECT_EQ(readBytes(path), "old");
     EXPECT_FALSE(style.writeToFile(sandbox.path(L"missing\\folder.KSY")));
+}
+
+TEST_F(StyleFiles, AValueTheFileCannotHoldFailsTheWriteAndLeavesTheOldFile) {
+    // A line end would split its line, and no number text reads back as NaN or infinity.
+    const double nan = std::numeric_limits<double>::quiet_NaN(), infinity = std::numeric_limits<double>::infinity();
+    const CString lineEnd = L"x\r\ny=1";
+    const auto fails = [&](auto& style, const char* what) {
+        const CString path = sandbox.path(L"kept.style");
+        writeBytes(path, "old");
+        sandbox.messageLines.clear();
+        EXPECT_FALSE(style.writeToFile(path)) << what;
+        EXPECT_EQ(readBytes(path), "old") << what;
+        EXPECT_EQ(sandbox.messageLines, std::vector<CString>{L"The file " + path + L" could not be created."}) << what;
+    };
+    {
+        Vy_BoltStyle s = boltStyle();
+        s.setName(lineEnd);
+        fails(s, "bolt name");
+    }
+    {
+        Vy_BoltStyle s = boltStyle();
+        s.setNutDescription(L"a\nb", true);
+        fails(s, "bolt nut export");
+    }
+    {
+        Vy_BoltStyle s = boltStyle();
+        s.setPreTension(nan);
+        fails(s, "bolt pretension NaN");
+    }
+    {
+        Vy_BoltStyle s = boltStyle();
+        s.setMountingSpaceFootWidth(infinity);
+        fails(s, "bolt mounting inf");
+    }
+    const auto holeFails = [&](const wchar_t* block, double maxDm, const char* what) {
+        Vy_HoleDisplayStyle style = holeDisplayStyle();
+        const Vy_HoleDisplayStyleRecord record = holeRecord(40, maxDm, {block});
+        style.appendVerticalRecord(&record);
+        fails(style, what);
+    };
+    holeFails(L"BLOCK\r\n[GENERAL]", 50, "hole block name");
+    holeFails(L"B", nan, "hole MaxDm NaN");
+    holeFails(L"B", infinity, "hole MaxDm inf");
+    {
+        Vy_UniversalStyle s = universalStyle();
+        s.setName(lineEnd);
+        fails(s, "universal name");
+    }
+    {
+        Vy_UniversalStyle s = universalStyle();
+        s.setAt(1, CString(L"a\nb"));
+        fails(s, "universal text");
+    }
+    {
+        Vy_UniversalStyle s = universalStyle();
+        s.setAt(0, -infinity);
+        fails(s, "universal double inf");
+    }
+    {
+        Vy_KoteflagStyle s = koteflagStyle();
+        s.setNote2(lineEnd);
+        fails(s, "elevation flag note");
+    }
+    {
+        Vy_KoteflagStyle s = koteflagStyle();
+        s.setSignSize(nan);
+        fails(s, "elevation flag size NaN");
+    }
+    {
+        Vy_PosflagStyle s = posflagStyle();
+        s.setPosPrefix(lineEnd);
+        fails(s, "position flag prefix");
+    }
+    {
+        Vy_PosflagStyle s = posflagStyle();
+        s.addUserEedGroup(true, L"a\rb");
+        fails(s, "position flag entry");
+    }
+    {
+        Vy_PosflagStyle s = posflagStyle();
+        s.setTextSize(infinity);
+        fails(s, "position flag size inf");
+    }
+    {
+        Vy_WeldStyle s = weldStyle();
+        s.setTopComment(lineEnd);
+        fails(s, "weld comment");
+    }
+    {
+        Vy_WeldStyle s = weldStyle();
+        s.setPrice(nan);
+        fails(s, "weld price NaN");
+    }
+    {
+        Vy_WeldStyle s = weldStyle();
+        s.setDownAddLength(infinity);
+        fails(s, "weld add length inf");
+    }
+    {
+        Vy_WeldStyle s = weldStyle();
+        s.setSignSize(-infinity);
+        fails(s, "weld sign size inf");
+    }
 }

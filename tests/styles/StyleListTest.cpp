@@ -390,3 +390,16 @@ TEST_F(StyleLists, FastenerStylesGoToTheDictionaryOfTheirType) {
     for (Vy_FastenerStyle* style : styles)
         delete style;
 }
+
+TEST_F(StyleLists, ANameWithALineEndFailsTheWriteAndLeavesTheOldList) {
+    writeBytes(listFile, "old");
+    for (const wchar_t* name : {L"M16\r\n17=M20", L"M16\nx", L"M16\r"}) {
+        Vy_ObjectStyleList list(Nalu::BoltStyleList);
+        ASSERT_TRUE(list.append(L"M12"));
+        ASSERT_TRUE(list.append(name));
+        sandbox.messageLines.clear();
+        EXPECT_FALSE(list.write2File());
+        EXPECT_EQ(readBytes(listFile), "old");
+        EXPECT_EQ(sandbox.messageLines, std::vector<CString>{L"The file " + listFile + L" could not be created."});
+    }
+}
