@@ -38,6 +38,9 @@ ReadOutcome readArchive(const CString& path, const std::function<void(CArchive&)
     try {
         CArchive archive(&file, CArchive::load);
         read(archive);
+        // What this version cannot follow to the end, such as a template that a newer version wrote with more
+        // fields, is refused whole: the rest of the file could not be told apart from what was read.
+        archive.checkAtEnd();
         archive.Close();
         return ReadOutcome::Read;
     } catch (const CException& exception) {
