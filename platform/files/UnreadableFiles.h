@@ -7,7 +7,7 @@
 
 /// After a read of the file failed. A file that is not there is not remembered.
 VY_PLATFORM_API void rememberUnreadable(const CString& path);
-/// After the file was read or written whole.
+/// After the file was read whole.
 VY_PLATFORM_API void forgetUnreadable(const CString& path);
 /// Whether the file is one that could not be read and has not changed since.
 VY_PLATFORM_API bool isKnownUnreadable(const CString& path);
