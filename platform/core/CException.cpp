@@ -24,6 +24,8 @@ const wchar_t* describe(CArchiveException::Cause cause) {
     case CArchiveException::badSchema: return L"The file holds an object of an unsupported version.";
     case CArchiveException::badCount: return L"A length or a count is out of range for the file.";
     case CArchiveException::tooDeep: return L"The objects in the file are nested too deeply.";
+    case CArchiveException::notAtEnd:
+        return L"The file goes on where its content should end. A newer version may have written it.";
     }
     return L"";
 }

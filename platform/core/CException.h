@@ -42,7 +42,7 @@ public:
 
 class VY_PLATFORM_API CArchiveException : public CException {
 public:
-    enum Cause { readOnly, writeOnly, endOfFile, badIndex, badClass, badSchema, badCount, tooDeep };
+    enum Cause { readOnly, writeOnly, endOfFile, badIndex, badClass, badSchema, badCount, tooDeep, notAtEnd };
 
     explicit CArchiveException(Cause cause);
     ~CArchiveException() override;

@@ -100,6 +100,11 @@ void CArchive::checkCount(uint64_t count, size_t itemSize) const {
         throw CArchiveException(CArchiveException::badCount);
 }
 
+void CArchive::checkAtEnd() const {
+    if (bytesLeft() > 0)
+        throw CArchiveException(CArchiveException::notAtEnd);
+}
+
 CArchive& CArchive::operator<<(const CString& text) {
     const auto length = static_cast<uint32_t>(text.GetLength());
     *this << WiderThanByte << UnicodeTag;

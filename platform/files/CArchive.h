@@ -86,6 +86,9 @@ public:
         else
             (*this >> ... >> values);
     }
+    /// Raises the exception unless every byte of the file has been read. A reader cannot know how long an object of a
+    /// newer schema is, but bytes left over show that it did not follow the file to its end.
+    void checkAtEnd() const;
     /// Raises the exception unless the rest of the file can hold `count` items of at least `itemSize` bytes each.
     void checkCount(uint64_t count, size_t itemSize) const;
 

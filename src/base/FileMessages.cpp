@@ -6,3 +6,8 @@ void showReadFailure(const CException& error, const CString& path) {
     const CString text = L"File could not be read ::\n" + error.GetErrorMessage() + L"\n" + path;
     AfxMessageBox(text, MB_OK);
 }
+
+void showWriteRefusal(const CString& path) {
+    const CString text = L"File could not be written ::\nThis file could not be read, so it is left as it is.\n" + path;
+    AfxMessageBox(text, MB_OK);
+}

@@ -5,6 +5,7 @@
 #include "host/services/Texts.h"
 #include "platform/files/CArchive.h"
 #include "platform/files/ReplacementFile.h"
+#include "platform/files/UnreadableFiles.h"
 
 IMPLEMENT_SERIAL(VyBinaryFile, CObject, VERSIONABLE_SCHEMA | 1)
 
@@ -46,17 +47,27 @@ bool VyBinaryFile::read(const CString& path) {
     try {
         CArchive archive(&file, CArchive::load, ArchiveBuffer);
         Serialize(archive);
+        // A file that goes on after what was read is one that this version cannot follow, such as one that a newer
+        // version wrote with more fields in one of its objects.
+        archive.checkAtEnd();
         archive.Close();
         file.Close();
     } catch (const CException& error) {
+        file.Close();
+        rememberUnreadable(path);
         showReadFailure(error, path);
         return false;
     }
+    forgetUnreadable(path);
     m_fileName = path;
     return true;
 }
 
 bool VyBinaryFile::write(const CString& path) {
+    if (isKnownUnreadable(path)) {
+        showWriteRefusal(path);
+        return false;
+    }
     ReplacementFile file;
     if (!file.create(path)) {
         RizuriDA::vyCAL_printf(RizuriDA::resourceFileDllString(TextId::CannotCreateFile), path);

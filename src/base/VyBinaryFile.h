@@ -19,10 +19,12 @@ class VY_API VyBinaryFile : public CObject {
     VyBinaryFile& operator=(const VyBinaryFile&) = delete;
 
     /// Loads the object through Serialize. A file that cannot be opened is reported on the message line, a damaged one
-    /// in a message box; on false the object keeps what was loaded before the damage and the file name is unchanged.
+    /// in a message box, and so is one with bytes left after what Serialize read; on false the object keeps what was
+    /// loaded before the damage and the file name is unchanged.
     bool read(const CString& path);
     /// Stores the object through Serialize. The old file stays as it was unless the new one is whole. False, with a
-    /// line on the message line, when the file cannot be created; exceptions while storing reach the caller.
+    /// line on the message line, when the file cannot be created; false, with a message box, when it is a file that
+    /// this process could not read and that has not changed since; exceptions while storing reach the caller.
     bool write(const CString& path);
 
     int getFileVersion() const { return m_version; }

@@ -93,3 +93,29 @@ TEST_F(TemplateStore, ClassesWithoutDrawingRecordsStayOut) {
     VyRevision::getTemplatesFromFile(L"Wall", ids);
     EXPECT_TRUE(ids.isEmpty());
 }
+
+TEST_F(TemplateStore, ADrawingTemplateWithMoreThanItsFieldsIsNoTemplate) {
+    // As a newer version that appended a field to the class would record it, and as this version does.
+    const std::string known = Bytes().text(L"Ridge").text(L"").f64(15).i32(4).text(L"Trapez 35").str();
+    for (const auto& [path, bytes] :
+         {std::pair{L"Halls/Newer", known + Bytes().i32(0).str()}, {L"Halls/Ridge", known}}) {
+        Vy_DataRecord record(Vy_DataRecord::TemplateRecord);
+        record.setInt16(0, 1);
+        record.setString(0, L"Ridge");
+        record.setString(1, L"");
+        record.setString(2, path);
+        record.setRawBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        uint64_t id = 0;
+        ASSERT_EQ(VyRevision::getTemplateDataEntryId(id, record, L"Roof", true), VyCAL::eOk);
+        RoofSettings settings;
+        EXPECT_EQ(settings.leaf.dataRecordIn(record), bytes == known) << bytes.size() << " bytes";
+    }
+    RoofSettings settings;
+    Vy_TreeMenuTransfer transfer(L"Roof", &settings.leaf);
+    transfer.enableSourceMode(false, false, true, false);
+    ASSERT_TRUE(transfer.setCurrentSource(DrawingTemplates));
+    const VyTreeLeaf* only = transfer.getCurrentDatabase()->getAnyLeaf();
+    ASSERT_TRUE(only);
+    EXPECT_EQ(only->getPath(L'/'), L"Halls/Ridge");
+    EXPECT_EQ(only->getNode()->getNumLeaves(), 1);
+}

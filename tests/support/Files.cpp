@@ -21,6 +21,20 @@ Bytes& Bytes::newClass(std::string_view name, unsigned schema) {
     return u16(0xFFFF).u16(schema).u16(name.size()).raw(name);
 }
 
+std::string asNewerVersion(const std::string& bytes, std::string_view className, std::string_view filler) {
+    // A new class's header: the tag, the schema, the length of the name and the name.
+    const std::string name = Bytes().u16(className.size()).raw(className).str();
+    const size_t at = bytes.find(name);
+    EXPECT_TRUE(at != std::string::npos && at >= 4) << "no class " << className;
+    if (at == std::string::npos || at < 4)
+        return bytes;
+    std::string newer = bytes;
+    const auto schema =
+        static_cast<uint16_t>(static_cast<uint8_t>(bytes[at - 2]) | static_cast<uint8_t>(bytes[at - 1]) << 8);
+    newer.replace(at - 2, 2, Bytes().u16(schema + 1u).str());
+    return newer + std::string(filler);
+}
+
 std::string readBytes(const CString& path) {
     const std::optional<std::string> bytes = readWholeFile(path);
     EXPECT_TRUE(bytes) << "cannot read " << path;

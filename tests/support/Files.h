@@ -30,6 +30,11 @@ private:
     std::string m_bytes;
 };
 
+/// The archive's bytes as a newer version would write them that appended `filler` to the class `className`, whose
+/// object must be the last in the archive: the schema of the class's header raised by one, and the filler at the end.
+/// Fails the test when the archive holds no header of that class.
+std::string asNewerVersion(const std::string& bytes, std::string_view className, std::string_view filler);
+
 /// Both fail the test when they cannot do it.
 std::string readBytes(const CString& path);
 void writeBytes(const CString& path, std::string_view bytes);

@@ -6,6 +6,7 @@
 #include "platform/files/CArchive.h"
 #include "platform/files/Paths.h"
 #include "platform/files/ReplacementFile.h"
+#include "platform/files/UnreadableFiles.h"
 #include "templates/store/StoreMessages.h"
 
 CString kindFilePath(const wchar_t* variable, const CString& kindName, const wchar_t* extension, bool forWriting) {
@@ -38,18 +39,28 @@ ReadOutcome readArchive(const CString& path, const std::function<void(CArchive&)
     try {
         CArchive archive(&file, CArchive::load);
         read(archive);
+        // What this version cannot follow to the end, such as a template that a newer version wrote with more
+        // fields, is refused whole: the rest of the file could not be told apart from what was read.
+        archive.checkAtEnd();
         archive.Close();
-        return ReadOutcome::Read;
     } catch (const CException& exception) {
         error = exception.GetErrorMessage();
+        file.Close();
+        rememberUnreadable(path);
         return ReadOutcome::Failed;
     }
+    forgetUnreadable(path);
+    return ReadOutcome::Read;
 }
 
 bool writeArchive(const CString& path, const std::function<void(CArchive&)>& write) {
     ReplacementFile file;
     if (path.IsEmpty())
         return false;
+    if (isKnownUnreadable(path)) {
+        reportWriteFailure(UnreadLeftAsItIs, path);
+        return false;
+    }
     if (!file.create(path)) {
         reportWriteFailure(CFileException(GetLastError(), CString()).GetErrorMessage(), path);
         return false;

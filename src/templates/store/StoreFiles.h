@@ -3,11 +3,10 @@
 
 #include "platform/core/CException.h"
 #include "platform/core/CObject.h"
+#include "platform/files/CArchive.h"
 
 #include <functional>
 #include <memory>
-
-class CArchive;
 
 /// A new object of the prototype's own class, or null when there is none or it is not a `Class`.
 template <class Class>
@@ -33,10 +32,35 @@ CString lastUsedFilePath(const CString& kindName, bool forWriting);
 void ensureTemplateClassesKnown();
 
 enum class ReadOutcome { NotOpened, Read, Failed };
-/// Opens the file and reads it through `read`. Failed, with the error in `error`, when an exception came.
+/// Opens the file and reads it through `read`. Failed, with the error in `error`, when an exception came or when
+/// `read` left bytes of the file unread; the file is then remembered as unreadable (`rememberUnreadable`).
 ReadOutcome readArchive(const CString& path, const std::function<void(CArchive&)>& read, CString& error);
+/// What `readStoredObject` found: the object only when the whole file was read.
+template <class Class>
+struct StoredObject {
+    ReadOutcome outcome;
+    std::unique_ptr<Class> object;
+};
+enum class NullObject { Refused, Allowed };
+/// Reads the one object that the file holds, which must take the file to its end. On any outcome but Read there is
+/// no object, also when the object itself was read before the rest of the file proved it wrong.
+template <class Class>
+StoredObject<Class> readStoredObject(const CString& path, NullObject null, CString& error) {
+    std::unique_ptr<Class> read;
+    const ReadOutcome outcome = readArchive(
+        path,
+        [&](CArchive& archive) {
+            read = null == NullObject::Allowed ? archive.template readNewObjectOrNull<Class>()
+                                               : archive.template readNewObject<Class>();
+        },
+        error);
+    if (outcome != ReadOutcome::Read)
+        read.reset();
+    return {outcome, std::move(read)};
+}
 /// Writes through `write` into a replacement of the file, which takes the old one's place only when whole. False when
-/// the file cannot be created, after saying so (nothing is said for an empty path); exceptions of writing pass.
+/// the file cannot be created, or is one that could not be read and is as it was then (`isKnownUnreadable`), after
+/// saying so (nothing is said for an empty path); exceptions of writing pass.
 bool writeArchive(const CString& path, const std::function<void(CArchive&)>& write);
 
 /// False, after saying so, when `path` is the pool file that exists but could not be read (`unreadPool`), so that a
@@ -45,6 +69,7 @@ bool mayWritePool(const CString& path, const CString& unreadPool);
 
 /// Why a save of a pool did not happen, for `reportWriteFailure`.
 inline const wchar_t* const OtherSaveWaitedFor = L"Another program was saving this file and did not finish in time.";
+inline const wchar_t* const UnreadLeftAsItIs = L"This file could not be read, so it is left as it is.";
 inline const wchar_t* const ChangedMeanwhile =
     L"Another program changed this file after it was read here. It has been read again, without the change made here.";
 

@@ -21,16 +21,14 @@ Vy_MenuTransfer::~Vy_MenuTransfer() = default;
 void Vy_MenuTransfer::init() {}
 
 std::unique_ptr<Vy_TemplateEntry> Vy_MenuTransfer::readEntry(const CString& path) const {
-    std::unique_ptr<Vy_TemplateEntry> entry;
     CString error;
-    const ReadOutcome outcome = readArchive(
-        path, [&](CArchive& archive) { entry = archive.readNewObjectOrNull<Vy_TemplateEntry>(); }, error);
+    auto [outcome, entry] = readStoredObject<Vy_TemplateEntry>(path, NullObject::Allowed, error);
     if (outcome == ReadOutcome::Failed) {
         reportFailure(L"Template could not be read ::\n" + error + L"\n" + m_kindName);
         if (m_currentEntry)
             m_currentEntry->init();
     }
-    return entry;
+    return std::move(entry);
 }
 
 bool Vy_MenuTransfer::load(bool createDefault) {
@@ -51,10 +49,8 @@ bool Vy_MenuTransfer::factory(bool createDefault) {
     // A name that is refused as a file name gives no defaults either.
     if (!m_currentEntry || !isPlainFileName(m_kindName))
         return false;
-    std::unique_ptr<Vy_TemplateEntry> entry;
     CString error;
-    const ReadOutcome outcome = readArchive(
-        path, [&](CArchive& archive) { entry = archive.readNewObjectOrNull<Vy_TemplateEntry>(); }, error);
+    auto [outcome, entry] = readStoredObject<Vy_TemplateEntry>(path, NullObject::Allowed, error);
     if (outcome == ReadOutcome::Failed)
         reportFailure(L"Template could not be read ::\n" + error + L"\n" + m_kindName);
     // A file that was read and held no template gives no default either.
@@ -100,10 +96,8 @@ bool Vy_MenuTransfer::loadBinaryTemplateData(const CString& given) {
     const CString path = given.IsEmpty() ? ownPool : given;
     const bool isOwnPool = !ownPool.IsEmpty() && path.CompareNoCase(ownPool) == 0;
     const FileStamp stamp = isOwnPool ? fileStampOf(path) : FileStamp();
-    std::unique_ptr<Vy_MenuTemplate> read;
     CString error;
-    const ReadOutcome outcome = readArchive(
-        path, [&](CArchive& archive) { read = archive.readNewObjectOrNull<Vy_MenuTemplate>(); }, error);
+    const auto [outcome, read] = readStoredObject<Vy_MenuTemplate>(path, NullObject::Allowed, error);
     if (outcome == ReadOutcome::Failed)
         reportFailure(RizuriDA::resourceFileDllString(TextId::ReadFailed) + error);
     if (read)

@@ -161,18 +161,14 @@ bool Vy_TreeMenuTransfer::changePool(const std::function<bool()>& change) {
 bool Vy_TreeMenuTransfer::readTemplatesFromBinary(Vy_TreeMenuTemplate* tree, const CString& path) {
     if (!tree)
         return false;
-    std::unique_ptr<Vy_TreeMenuTemplate> read;
     CString error;
-    ReadOutcome outcome = readArchive(
-        path, [&](CArchive& archive) { read = archive.readNewObject<Vy_TreeMenuTemplate>(); }, error);
+    auto [outcome, read] = readStoredObject<Vy_TreeMenuTemplate>(path, NullObject::Refused, error);
     if (outcome == ReadOutcome::NotOpened)
         return false;
     if (outcome == ReadOutcome::Failed) {
         // Older pools hold the flat list.
-        std::unique_ptr<Vy_MenuTemplate> flat;
-        outcome = readArchive(
-            path, [&](CArchive& archive) { flat = archive.readNewObject<Vy_MenuTemplate>(); }, error);
-        if (outcome != ReadOutcome::Read) {
+        auto [flatOutcome, flat] = readStoredObject<Vy_MenuTemplate>(path, NullObject::Refused, error);
+        if (flatOutcome != ReadOutcome::Read) {
             reportFailure(RizuriDA::resourceFileDllString(TextId::ReadFailed) + error);
             return false;
         }
@@ -254,18 +250,15 @@ bool Vy_TreeMenuTransfer::factory(bool createDefault) {
 bool Vy_TreeMenuTransfer::readEntryFromBinary(Vy_TreeTemplateEntry* leaf, const CString& path, bool createDefault) {
     if (!leaf)
         return false;
-    std::unique_ptr<Vy_TreeTemplateEntry> read;
-    std::unique_ptr<Vy_TemplateEntry> bare;
     CString error;
-    if (readArchive(
-            path, [&](CArchive& archive) { read = archive.readNewObjectOrNull<Vy_TreeTemplateEntry>(); }, error) ==
-        ReadOutcome::Failed) {
+    auto [outcome, read] = readStoredObject<Vy_TreeTemplateEntry>(path, NullObject::Allowed, error);
+    std::unique_ptr<Vy_TemplateEntry> bare;
+    if (outcome == ReadOutcome::Failed) {
         // Older files hold the entry without its leaf.
-        read.reset();
-        if (readArchive(
-                path, [&](CArchive& archive) { bare = archive.readNewObjectOrNull<Vy_TemplateEntry>(); }, error) ==
-            ReadOutcome::Failed)
+        auto older = readStoredObject<Vy_TemplateEntry>(path, NullObject::Allowed, error);
+        if (older.outcome == ReadOutcome::Failed)
             reportFailure(RizuriDA::resourceFileDllString(TextId::ReadFailed) + error + L"\n" + m_kindName);
+        bare = std::move(older.object);
     }
     if (!read && createDefault)
         read = newObjectLike<Vy_TreeTemplateEntry>(leaf);

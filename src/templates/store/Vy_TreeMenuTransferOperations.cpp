@@ -301,6 +301,9 @@ bool Vy_TreeMenuTransfer::renameFolder(const CString& path, const CString& newNa
 }
 
 bool Vy_TreeMenuTransfer::writeTree(Vy_TreeMenuTemplate* tree, const CString& file, VyFileType type) {
+    // An export chosen onto the pool file that could not be read would put what is in memory over its templates.
+    if (!m_poolFile.mayWrite(file))
+        return false;
     if (type == RecordTable)
         return writeTemplatesToDBase(tree, file);
     try {

@@ -163,6 +163,8 @@ bool Vy_TreeTemplateEntry::dataRecordIn(const RizuriDA::Vy_DataRecord& record) {
     try {
         CArchive archive(&memory, CArchive::load, RecordArchiveBuffer);
         m_entry->Serialize(archive);
+        // Bytes left over are fields of a newer version, or damage: either way not a template of this one.
+        archive.checkAtEnd();
         return true;
     } catch (const CException&) {
         // A record that another version wrote, or a damaged one, is no template.

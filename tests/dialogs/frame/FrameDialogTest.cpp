@@ -381,6 +381,8 @@ TEST_F(FrameDialog, ADamagedConfigurationDoesNotPlaceTheFrame) {
     // The last saved record lies at (400, 300) with one path, whose count each case replaces; the factory one lies at
     // (250, 150) with the same path.
     const auto saveAt = [&](CPoint corner, const CString& path) {
+        // A configuration that could not be read is never saved over, so each case starts from none.
+        CFile::Remove(sandbox.path(L"WB_WNDCFG\\Endplate_WndCfg.sve"));
         VyFrameExtensionTemplate record;
         record.left = corner.x;
         record.top = corner.y;
@@ -401,7 +403,9 @@ TEST_F(FrameDialog, ADamagedConfigurationDoesNotPlaceTheFrame) {
         const std::string onePath = Bytes().i64(1).text(L"Q").str();
         const size_t at = bytes.rfind(onePath);
         ASSERT_NE(at, std::string::npos);
-        bytes.replace(at, onePath.size(), Bytes().i64(c.count).text(L"Q").str());
+        // A negative count holds no paths, so the file ends after it.
+        bytes.replace(at, onePath.size(),
+                      c.count < 0 ? Bytes().i64(c.count).str() : Bytes().i64(c.count).text(L"Q").str());
         writeBytes(lastSaved, bytes);
 
         PlateFrame frame;
