@@ -84,13 +84,16 @@ void VyTextFile::refuseSplitLine(const CString& line) {
         m_refused = true;
 }
 
-bool VyTextFile::comesBackAsKey(std::wstring_view line, std::wstring_view key) const {
+bool VyTextFile::comesBackAsKey(std::wstring_view line, std::wstring_view key, std::wstring_view value) const {
     const std::wstring_view data = cutAndTrimmed(line);
     std::wstring_view name;
     if (isGroupLine(data, name))
         return false;
     const size_t separator = data.find(L'=');
-    return separator != 0 && separator != std::wstring_view::npos && trimmedRight(data.substr(0, separator)) == key;
+    if (separator == 0 || separator == std::wstring_view::npos || trimmedRight(data.substr(0, separator)) != key)
+        return false;
+    // Blanks at the value's ends are the one change that reading makes and that the file has always taken.
+    return trimmedLeft(data.substr(separator + 1)) == trimmed(value);
 }
 
 bool VyTextFile::comesBackAsGroup(std::wstring_view line, std::wstring_view name) const {
@@ -309,7 +312,8 @@ void VyTextFile::writeKey(const CString& key, const CString& value) {
         m_pendingHasGroupLine = false;
     }
     CString line = key + L"=" + value;
-    if (holdsLineEnd(key.view()) || holdsLineEnd(value.view()) || !comesBackAsKey(line.view(), key.view()))
+    if (holdsLineEnd(key.view()) || holdsLineEnd(value.view()) ||
+        !comesBackAsKey(line.view(), key.view(), value.view()))
         m_refused = true;
     m_groupLines.push_back(std::move(line));
     groupLinesChanged();

@@ -62,8 +62,9 @@ public:
     // `refuseLines` does, before the old file is touched: a line end (CR or LF) in a group name, key, value or comment;
     // a group name that a search would not find as it is (empty, with blanks at its ends, "]" or the comment sign)
     // once the group holds keys; a key that a read would not find as it is (empty, with blanks at its ends, "=" or the
-    // comment sign, or making a group line of its line); a number that is not finite; a line feed in a line of its
-    // own, also one put in by the line editing. A value is cut at the comment sign and trimmed when read, as ever.
+    // comment sign, or making a group line of its line); a value that holds the comment sign, which a read would cut
+    // it at; a number that is not finite; a line feed in a line of its own, also one put in by the line editing. Blanks
+    // at a value's ends are written, and trimmed when read, as ever.
 
     void createGroup(const CString& name);
     void writeString(const CString& key, const CString& value);
@@ -109,7 +110,7 @@ private:
 
     void writeGroupData();
     void refuseSplitLine(const CString& line);
-    bool comesBackAsKey(std::wstring_view line, std::wstring_view key) const;
+    bool comesBackAsKey(std::wstring_view line, std::wstring_view key, std::wstring_view value) const;
     bool comesBackAsGroup(std::wstring_view line, std::wstring_view name) const;
     void writeKey(const CString& key, const CString& value);
     std::wstring_view cutAndTrimmed(std::wstring_view line) const;

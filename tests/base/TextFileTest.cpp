@@ -296,6 +296,7 @@ TEST_F(TextFile, WhatWouldNotReadBackIsRefusedAndTheOldFileStays) {
         {"a line feed in a value", [](VyTextFile& f) { f.writeString(L"Note", L"first\nsecond"); }},
         {"a line end in a value", [](VyTextFile& f) { f.writeString(L"Note", L"first\r\nKey2=injected"); }},
         {"a return in a value", [](VyTextFile& f) { f.writeString(L"Note", L"first\rsecond"); }},
+        {"the comment sign in a value", [](VyTextFile& f) { f.writeString(L"Note", L"M20; galvanised"); }},
         {"a line end in a key", [](VyTextFile& f) { f.writeString(L"No\r\nte", L"v"); }},
         {"an equals sign in a key", [](VyTextFile& f) { f.writeString(L"a=b", L"v"); }},
         {"the comment sign in a key", [](VyTextFile& f) { f.writeInt(L"a;b", 1); }},
@@ -360,10 +361,10 @@ TEST_F(TextFile, WhatReadsBackIsWrittenAsBefore) {
     file.createGroup(L"Sizes");
     file.writeString(L"Size", L"A[1]");
     file.writeString(L"Part", L"[x]=y");
-    file.writeString(L"Cut", L"A;B");
+    file.writeString(L"Pad", L" - ");
     const CString path = sandbox.path(L"kept.txt");
     ASSERT_TRUE(file.write(path));
-    EXPECT_EQ(readBytes(path), "a\rb\r\n[Sizes]\r\nSize=A[1]\r\nPart=[x]=y\r\nCut=A;B\r\n");
+    EXPECT_EQ(readBytes(path), "a\rb\r\n[Sizes]\r\nSize=A[1]\r\nPart=[x]=y\r\nPad= - \r\n");
     VyTextFile loaded;
     ASSERT_TRUE(loaded.read(path));
     EXPECT_EQ(loaded.getLineAt(0), L"a\rb");
