@@ -391,26 +391,14 @@ TEST_F(StyleFiles, AValueTheFileCannotHoldFailsTheWriteAndLeavesTheOldFile) {
         EXPECT_EQ(readBytes(path), "old") << what;
         EXPECT_EQ(sandbox.messageLines, std::vector<CString>{L"The file " + path + L" could not be created."}) << what;
     };
-    {
-        Vy_BoltStyle s = boltStyle();
-        s.setName(lineEnd);
-        fails(s, "bolt name");
-    }
-    {
-        Vy_BoltStyle s = boltStyle();
-        s.setNutDescription(L"a\nb", true);
-        fails(s, "bolt nut export");
-    }
-    {
-        Vy_BoltStyle s = boltStyle();
-        s.setPreTension(nan);
-        fails(s, "bolt pretension NaN");
-    }
-    {
-        Vy_BoltStyle s = boltStyle();
-        s.setMountingSpaceFootWidth(infinity);
-        fails(s, "bolt mounting inf");
-    }
+    const auto failsAfter = [&](const char* what, auto style, const auto& change) {
+        change(style);
+        fails(style, what);
+    };
+    failsAfter("bolt name", boltStyle(), [&](auto& s) { s.setName(lineEnd); });
+    failsAfter("bolt nut export", boltStyle(), [&](auto& s) { s.setNutDescription(L"a\nb", true); });
+    failsAfter("bolt pretension NaN", boltStyle(), [&](auto& s) { s.setPreTension(nan); });
+    failsAfter("bolt mounting inf", boltStyle(), [&](auto& s) { s.setMountingSpaceFootWidth(infinity); });
     const auto holeFails = [&](const wchar_t* block, double maxDm, const char* what) {
         Vy_HoleDisplayStyle style = holeDisplayStyle();
         const Vy_HoleDisplayStyleRecord record = holeRecord(40, maxDm, {block});
@@ -420,64 +408,16 @@ TEST_F(StyleFiles, AValueTheFileCannotHoldFailsTheWriteAndLeavesTheOldFile) {
     holeFails(L"BLOCK\r\n[GENERAL]", 50, "hole block name");
     holeFails(L"B", nan, "hole MaxDm NaN");
     holeFails(L"B", infinity, "hole MaxDm inf");
-    {
-        Vy_UniversalStyle s = universalStyle();
-        s.setName(lineEnd);
-        fails(s, "universal name");
-    }
-    {
-        Vy_UniversalStyle s = universalStyle();
-        s.setAt(1, CString(L"a\nb"));
-        fails(s, "universal text");
-    }
-    {
-        Vy_UniversalStyle s = universalStyle();
-        s.setAt(0, -infinity);
-        fails(s, "universal double inf");
-    }
-    {
-        Vy_KoteflagStyle s = koteflagStyle();
-        s.setNote2(lineEnd);
-        fails(s, "elevation flag note");
-    }
-    {
-        Vy_KoteflagStyle s = koteflagStyle();
-        s.setSignSize(nan);
-        fails(s, "elevation flag size NaN");
-    }
-    {
-        Vy_PosflagStyle s = posflagStyle();
-        s.setPosPrefix(lineEnd);
-        fails(s, "position flag prefix");
-    }
-    {
-        Vy_PosflagStyle s = posflagStyle();
-        s.addUserEedGroup(true, L"a\rb");
-        fails(s, "position flag entry");
-    }
-    {
-        Vy_PosflagStyle s = posflagStyle();
-        s.setTextSize(infinity);
-        fails(s, "position flag size inf");
-    }
-    {
-        Vy_WeldStyle s = weldStyle();
-        s.setTopComment(lineEnd);
-        fails(s, "weld comment");
-    }
-    {
-        Vy_WeldStyle s = weldStyle();
-        s.setPrice(nan);
-        fails(s, "weld price NaN");
-    }
-    {
-        Vy_WeldStyle s = weldStyle();
-        s.setDownAddLength(infinity);
-        fails(s, "weld add length inf");
-    }
-    {
-        Vy_WeldStyle s = weldStyle();
-        s.setSignSize(-infinity);
-        fails(s, "weld sign size inf");
-    }
+    failsAfter("universal name", universalStyle(), [&](auto& s) { s.setName(lineEnd); });
+    failsAfter("universal text", universalStyle(), [&](auto& s) { s.setAt(1, CString(L"a\nb")); });
+    failsAfter("universal double inf", universalStyle(), [&](auto& s) { s.setAt(0, -infinity); });
+    failsAfter("elevation flag note", koteflagStyle(), [&](auto& s) { s.setNote2(lineEnd); });
+    failsAfter("elevation flag size NaN", koteflagStyle(), [&](auto& s) { s.setSignSize(nan); });
+    failsAfter("position flag prefix", posflagStyle(), [&](auto& s) { s.setPosPrefix(lineEnd); });
+    failsAfter("position flag entry", posflagStyle(), [&](auto& s) { s.addUserEedGroup(true, L"a\rb"); });
+    failsAfter("position flag size inf", posflagStyle(), [&](auto& s) { s.setTextSize(infinity); });
+    failsAfter("weld comment", weldStyle(), [&](auto& s) { s.setTopComment(lineEnd); });
+    failsAfter("weld price NaN", weldStyle(), [&](auto& s) { s.setPrice(nan); });
+    failsAfter("weld add length inf", weldStyle(), [&](auto& s) { s.setDownAddLength(infinity); });
+    failsAfter("weld sign size inf", weldStyle(), [&](auto& s) { s.setSignSize(-infinity); });
 }
