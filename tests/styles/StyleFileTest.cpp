@@ -4,9 +4,9 @@
 #include "host/styles/Vy_PosflagStyle.h"
 #include "host/styles/Vy_UniversalStyle.h"
 #include "host/styles/Vy_WeldStyle.h"
-
 #include "platform/files/Paths.h"
 #include "tests/styles/StyleFixture.h"
+
 #include <limits>
 
 using namespace RizuriDA;
