@@ -132,11 +132,20 @@ inline double along(const VyGeometryTool& tool, VyCALGePoint3d a, VyCALGePoint3d
 class Along {
 public:
     explicit Along(VyCALGeVector3d d) : m_n(d.x, d.y) { m_n.normalize(defaultGeometryTolerance()); }
+    /// Over a direction in the plane that an Along made unit length before.
+    static Along ofUnit(VyCALGeVector2d n) {
+        Along over;
+        over.m_n = n;
+        return over;
+    }
+    VyCALGeVector2d unitInPlane() const { return m_n; }
     double operator()(const VyCALGePoint3d& a, const VyCALGePoint3d& b) const {
         return (b.x - a.x) * m_n.x + (b.y - a.y) * m_n.y;
     }
 
 private:
+    Along() = default;
+
     VyCALGeVector2d m_n;
 };
 

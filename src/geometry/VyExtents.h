@@ -110,4 +110,18 @@ protected:
     void seedSquare(RizuriDA::VyCALGePoint3d m, RizuriDA::VyCALGeVector3d a, RizuriDA::VyCALGeVector3d b);
     void addAsLinear(RizuriDA::VyCALGePoint3d p);
     void addAsLinear(RizuriDA::Vy_RectAngle& r, bool align);
+
+private:
+    /// The unit directions of the sides and their directions in the plane, as made from c0 to c2 when these were
+    /// last seen: most points move no corner, and then cost no square root. They are made again whenever a corner
+    /// differs by a bit from what they were made from, so that they are always what the corners give.
+    struct SideDirections {
+        RizuriDA::VyCALGePoint3d from[3];
+        RizuriDA::VyCALGeVector3d a, b;
+        RizuriDA::VyCALGeVector2d planeA, planeB;
+        bool made = false;
+    };
+    const SideDirections& sideDirections();
+
+    SideDirections m_sides;
 };

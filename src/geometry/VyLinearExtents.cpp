@@ -2,6 +2,8 @@
 #include "geometry/VyExtents.h"
 #include "geometry/VyRadialExtents.h"
 
+#include <cstring>
+
 using namespace geometry;
 
 namespace {
@@ -111,11 +113,11 @@ void VyLinearExtents::addAsLinear(VyCALGePoint3d p) {
     if (!isPlanar(p))
         return;
     p.z = 0;
-    const SideFrame frame = sideFrame(m_c1 - m_c0, m_c2 - m_c0);
-    const VyCALGeVector3d a = unit(frame.u), b = unit(frame.v);
+    const SideDirections& sides = sideDirections();
+    const VyCALGeVector3d a = sides.a, b = sides.b;
     // The along distance over -a is the one over a with its sign turned, to the last bit, so each direction is
     // made unit length in the plane once.
-    const Along overA(a), overB(b);
+    const Along overA = Along::ofUnit(sides.planeA), overB = Along::ofUnit(sides.planeB);
     const double t = tol(1e-6);
     // Each corner is pushed out along its two outward directions, the second push from where the first left it.
     auto push = [&](VyCALGePoint3d& corner, const Along& over, double sense, const VyCALGeVector3d& d) {
@@ -132,6 +134,20 @@ void VyLinearExtents::addAsLinear(VyCALGePoint3d p) {
     push(m_c2, overB, 1, b);
     push(m_c3, overA, 1, a);
     push(m_c3, overB, 1, b);
+}
+
+const VyLinearExtents::SideDirections& VyLinearExtents::sideDirections() {
+    const VyCALGePoint3d corners[3] = {m_c0, m_c1, m_c2};
+    if (m_sides.made && std::memcmp(m_sides.from, corners, sizeof corners) == 0)
+        return m_sides;
+    const SideFrame frame = sideFrame(m_c1 - m_c0, m_c2 - m_c0);
+    m_sides.a = unit(frame.u);
+    m_sides.b = unit(frame.v);
+    m_sides.planeA = Along(m_sides.a).unitInPlane();
+    m_sides.planeB = Along(m_sides.b).unitInPlane();
+    std::memcpy(m_sides.from, corners, sizeof corners);
+    m_sides.made = true;
+    return m_sides;
 }
 
 void VyLinearExtents::add(VyCALGePoint3d p) {

@@ -3,6 +3,8 @@
 #include "geometry/VyRegionExtents.h"
 #include "tests/geometry/GeometryTesting.h"
 
+#include <cstring>
+#include <numbers>
 #include <random>
 
 using namespace RizuriDA;
@@ -16,7 +18,46 @@ Vy_RectAngle boundingBoxOf(VyExtents& extents) {
     return r;
 }
 
+bool sameBits(const Vy_RectAngle& a, const Vy_RectAngle& b) {
+    const VyCALGePoint3d first[] = {a.getDownLeft(), a.getDownRight(), a.getTopLeft(), a.getTopRight()};
+    const VyCALGePoint3d second[] = {b.getDownLeft(), b.getDownRight(), b.getTopLeft(), b.getTopRight()};
+    return std::memcmp(first, second, sizeof first) == 0;
+}
+
 } // namespace
+
+TEST_F(Extents, LinearExtentsGrowByEachPointAsOnesMadeAfreshFromTheirCorners) {
+    // What a point does depends on the corners alone, however they came to be: set from a rectangle, seeded, copied
+    // or grown.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> coordinate(-500, 500), turn(0, 2 * std::numbers::pi);
+    VyLinearExtents kept;
+    kept.initialize(VyCALGePoint3d(0, 0, 0), VyCALGeVector3d(3, 4, 0));
+    for (int step = 0; step < 6000; ++step) {
+        VyCALGePoint3d p{coordinate(random), coordinate(random), 0};
+        if (step % 1000 == 999) {
+            // Corners set from outside, as a turned rectangle or a flat one.
+            const double angle = turn(random);
+            const VyCALGeVector3d u(std::cos(angle), std::sin(angle), 0), v(-u.y, u.x, 0);
+            const double height = step % 2000 == 999 ? 0 : 40;
+            Vy_RectAngle r(p, p + u * 30, p + v * height, p + u * 30 + v * height);
+            kept.setFrom(r);
+        } else if (step % 1500 == 0) {
+            kept.initialize(p, VyCALGeVector3d(std::cos(turn(random)), std::sin(turn(random)), 0));
+        } else if (step % 1700 == 0) {
+            VyLinearExtents other;
+            other.initialize(p, {p.x + 1, p.y + 2, 0}, {p.x - 3, p.y + 1, 0}, 0);
+            kept.copyFrom(&other);
+        }
+        VyLinearExtents fresh;
+        Vy_RectAngle corners = boundingBoxOf(kept);
+        fresh.setFrom(corners);
+        p = {coordinate(random), coordinate(random), 0};
+        kept.add(p);
+        fresh.add(p);
+        ASSERT_TRUE(sameBits(boundingBoxOf(kept), boundingBoxOf(fresh))) << "step " << step;
+    }
+}
 
 TEST_F(Extents, LinearExtentsAreSeededAsSquaresAndGrowByPoints) {
     VyLinearExtents extents;
