@@ -24,7 +24,7 @@ Unreadable& unreadable() {
 
 void rememberUnreadable(const CString& path) {
     const FileStamp stamp = fileStampOf(path);
-    if (stamp.state != FileStamp::Present)
+    if (stamp.state != FileStamp::Present || stamp.size == 0)
         return;
     Unreadable& files = unreadable();
     const std::scoped_lock lock(files.guard);

@@ -5,7 +5,8 @@
 
 #include "platform/core/CString.h"
 
-/// After a read of the file failed. A file that is not there is not remembered.
+/// After a read of the file failed. A file that is not there, or that is empty and so holds nothing that a save could
+/// lose, is not remembered.
 VY_PLATFORM_API void rememberUnreadable(const CString& path);
 /// After the file was read whole.
 VY_PLATFORM_API void forgetUnreadable(const CString& path);

@@ -1,5 +1,6 @@
 // The archive files that a newer version of the program may write with more than this one knows: each is refused
-// whole with a message, what was loaded before stays, and no save goes over it.
+// whole with a message, what was loaded before stays, and no save goes over it. An empty file is refused too, but
+// saved over.
 
 #include "base/VyDatabase.h"
 #include "base/VyTextEntry.h"
@@ -137,3 +138,17 @@ TEST_P(ArchiveOfANewerVersion, IsRefusedWholeAndNeverSavedOver) {
 
 INSTANTIATE_TEST_SUITE_P(Archives, ArchiveOfANewerVersion, testing::ValuesIn(ArchiveFiles),
                          [](const testing::TestParamInfo<ArchiveFile>& row) { return std::string(row.param.name); });
+
+// An empty file, such as a copy or a full disk may leave, is no file of this version either, but it holds nothing that
+// a save could lose.
+TEST_P(ArchiveOfANewerVersion, AnEmptyFileIsRefusedButSavedOver) {
+    const ArchiveFile& file = GetParam();
+    const CString path = sandbox.path(file.file);
+    writeBytes(path, "");
+    EXPECT_FALSE(file.read(path));
+    ASSERT_EQ(user.boxes.size(), 1u);
+    EXPECT_EQ(user.boxes[0].text.Find(L"File could not be read ::\n"), 0);
+    EXPECT_TRUE(file.save(path));
+    EXPECT_EQ(user.boxes.size(), 1u);
+    EXPECT_TRUE(file.read(path));
+}

@@ -17,35 +17,30 @@ struct StoreFile {
     /// Writes the file at its path.
     std::function<void(RoofSettings&, const CString& path)> write;
     std::function<bool(RoofSettings&)> load;
-    /// Null for a file that the store never writes.
-    std::function<bool(RoofSettings&)> save;
 };
 
 const StoreFile StoreFiles[] = {
     {"last-used template", L"WB_TEMPLATESLASTUSED\\Roof.sve", "Vy_RoofTemplate",
      [](RoofSettings& s, const CString&) { Vy_TreeMenuTransfer(L"Roof", &s.leaf).save(); },
-     [](RoofSettings& s) { return Vy_TreeMenuTransfer(L"Roof", &s.leaf).load(false); },
-     [](RoofSettings& s) { return Vy_TreeMenuTransfer(L"Roof", &s.leaf).save(); }},
+     [](RoofSettings& s) { return Vy_TreeMenuTransfer(L"Roof", &s.leaf).load(false); }},
     {"window configuration", L"WB_WNDCFG\\Frame_WndCfg.sve", "Vy_RoofTemplate",
      [](RoofSettings& s, const CString&) { Vy_TreeMenuTransfer(L"Frame_WndCfg", &s.leaf).save(); },
-     [](RoofSettings& s) { return Vy_TreeMenuTransfer(L"Frame_WndCfg", &s.leaf).load(false); },
-     [](RoofSettings& s) { return Vy_TreeMenuTransfer(L"Frame_WndCfg", &s.leaf).save(); }},
+     [](RoofSettings& s) { return Vy_TreeMenuTransfer(L"Frame_WndCfg", &s.leaf).load(false); }},
     {"flat last-used template", L"WB_TEMPLATESLASTUSED\\Flat.sve", "Vy_RoofTemplate",
      [](RoofSettings& s, const CString&) { Vy_MenuTransfer(L"Flat", &s.entry).save(); },
-     [](RoofSettings& s) { return Vy_MenuTransfer(L"Flat", &s.entry).load(false); },
-     [](RoofSettings& s) { return Vy_MenuTransfer(L"Flat", &s.entry).save(); }},
+     [](RoofSettings& s) { return Vy_MenuTransfer(L"Flat", &s.entry).load(false); }},
     {"factory template", L"WB_FACTORYSETTINGSPATH\\Roof.sve", "Vy_RoofTemplate",
      // The store writes none, so it is the last-used file of another kind, moved.
      [](RoofSettings& s, const CString& path) {
          Vy_TreeMenuTransfer(L"Factory", &s.leaf).save();
          MoveFileW(joinPath(folderOf(folderOf(path)), L"WB_TEMPLATESLASTUSED\\Factory.sve"), path);
      },
-     [](RoofSettings& s) { return Vy_TreeMenuTransfer(L"Roof", &s.leaf).factory(false); }, nullptr},
+     [](RoofSettings& s) { return Vy_TreeMenuTransfer(L"Roof", &s.leaf).factory(false); }},
 };
 
 } // namespace
 
-TEST_F(TemplateStore, AFileOfOneTemplateOfANewerVersionIsRefusedAndNeverSavedOver) {
+TEST_F(TemplateStore, AFileOfOneTemplateOfANewerVersionIsReadWholeOrRefused) {
     const CString readFailed = RizuriDA::resourceFileDllString(TextId::ReadFailed);
     for (const StoreFile& file : StoreFiles) {
         const CString path = sandbox.path(file.path);
@@ -61,25 +56,17 @@ TEST_F(TemplateStore, AFileOfOneTemplateOfANewerVersionIsRefusedAndNeverSavedOve
         EXPECT_EQ(reader.entry.slope, 33) << file.name;
         EXPECT_TRUE(user.boxes.empty()) << file.name;
 
+        // With fields that this version does not know: refused, and told of once.
         for (const std::string& filler : {std::string(12, '\0'), std::string("\x07\xE9\x01\x00\xFF\x10\x22", 7)}) {
-            const std::string newer = asNewerVersion(bytes, file.lastClass, filler);
-            writeBytes(path, newer);
+            writeBytes(path, asNewerVersion(bytes, file.lastClass, filler));
             RoofSettings refusing;
             refusing.entry.slope = 7;
-            user.boxes.clear();
             EXPECT_FALSE(file.load(refusing)) << file.name;
-            ASSERT_EQ(user.boxes.size(), 1u) << file.name;
-            EXPECT_TRUE(user.boxes[0].text.Find(readFailed) == 0 ||
-                        user.boxes[0].text.Find(L"Template could not be read ::\n") == 0)
-                << file.name;
-            if (!file.save)
-                continue;
-            EXPECT_FALSE(file.save(refusing)) << file.name;
-            ASSERT_EQ(user.boxes.size(), 2u) << file.name;
-            EXPECT_EQ(user.boxes[1].text.Find(RizuriDA::resourceFileDllString(TextId::TemplateWriteFailed)), 0)
-                << file.name;
-            EXPECT_TRUE(readBytes(path) == newer) << file.name;
         }
+        ASSERT_EQ(user.boxes.size(), 1u) << file.name;
+        EXPECT_TRUE(user.boxes[0].text.Find(readFailed) == 0 ||
+                    user.boxes[0].text.Find(L"Template could not be read ::\n") == 0)
+            << file.name;
         user.boxes.clear();
     }
 }

@@ -179,7 +179,6 @@ std::string wallPool() {
 TEST_F(TemplateStore, APoolDamagedAfterTheReadIsLeftAsItIs) {
     const std::vector<Damage> damages = {
         {"cut in half", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
-        {"emptied", [](const std::string&) { return std::string(); }},
         {"of another kind", [](const std::string&) { return wallPool(); }},
     };
     using TreeStep = std::function<bool(Vy_TreeMenuTransfer&)>;

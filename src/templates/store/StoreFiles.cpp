@@ -9,6 +9,27 @@
 #include "platform/files/UnreadableFiles.h"
 #include "templates/store/StoreMessages.h"
 
+#include <mutex>
+#include <string>
+#include <unordered_set>
+
+namespace {
+
+/// One spelling of the path for every way of giving it.
+CString absolutePath(const CString& path) {
+    std::wstring full(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetFullPathNameW(path, static_cast<DWORD>(full.size()), full.data(), nullptr);
+        if (length == 0)
+            return path;
+        if (length < full.size())
+            return CString(std::wstring_view(full.data(), length));
+        full.resize(length);
+    }
+}
+
+} // namespace
+
 CString kindFilePath(const wchar_t* variable, const CString& kindName, const wchar_t* extension, bool forWriting) {
     if (!isPlainFileName(kindName))
         return {};
@@ -31,10 +52,15 @@ void ensureTemplateClassesKnown() {
         InitVyCommonBaseDLL();
 }
 
-ReadOutcome readArchive(const CString& path, const std::function<void(CArchive&)>& read, CString& error) {
+ReadOutcome readArchive(const CString& path, FileHolds holds, const std::function<void(CArchive&)>& read,
+                        CString& error) {
     CFile file;
     if (path.IsEmpty() || !file.Open(path, CFile::modeRead))
         return ReadOutcome::NotOpened;
+    if (file.GetLength() == 0) {
+        forgetUnreadable(path);
+        return ReadOutcome::Empty;
+    }
     ensureTemplateClassesKnown();
     try {
         CArchive archive(&file, CArchive::load);
@@ -46,18 +72,19 @@ ReadOutcome readArchive(const CString& path, const std::function<void(CArchive&)
     } catch (const CException& exception) {
         error = exception.GetErrorMessage();
         file.Close();
-        rememberUnreadable(path);
+        if (holds == FileHolds::ManyObjects)
+            rememberUnreadable(path);
         return ReadOutcome::Failed;
     }
     forgetUnreadable(path);
     return ReadOutcome::Read;
 }
 
-bool writeArchive(const CString& path, const std::function<void(CArchive&)>& write) {
+bool writeArchive(const CString& path, FileHolds holds, const std::function<void(CArchive&)>& write) {
     ReplacementFile file;
     if (path.IsEmpty())
         return false;
-    if (isKnownUnreadable(path)) {
+    if (holds == FileHolds::ManyObjects && isKnownUnreadable(path)) {
         reportWriteFailure(UnreadLeftAsItIs, path);
         return false;
     }
@@ -79,6 +106,17 @@ bool mayWritePool(const CString& path, const CString& unreadPool) {
     reportFailure(RizuriDA::resourceFileDllString(TextId::TemplateWriteFailed) +
                   L"The templates of this file could not be read, so it is left as it is:\n" + path);
     return false;
+}
+
+void reportLastStateUnreadable(const CString& path, const CString& text) {
+    static std::mutex guard;
+    static std::unordered_set<std::wstring> reported;
+    {
+        const std::scoped_lock lock(guard);
+        if (!reported.emplace(foldedCase(absolutePath(path)).view()).second)
+            return;
+    }
+    reportFailure(text);
 }
 
 void reportWriteFailure(const CString& reason, const CString& path) {

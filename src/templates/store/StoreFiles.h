@@ -31,10 +31,18 @@ CString lastUsedFilePath(const CString& kindName, bool forWriting);
 /// Puts the library into the chain of extension libraries when the template classes cannot be found by name yet.
 void ensureTemplateClassesKnown();
 
-enum class ReadOutcome { NotOpened, Read, Failed };
-/// Opens the file and reads it through `read`. Failed, with the error in `error`, when an exception came or when
-/// `read` left bytes of the file unread; the file is then remembered as unreadable (`rememberUnreadable`).
-ReadOutcome readArchive(const CString& path, const std::function<void(CArchive&)>& read, CString& error);
+/// What a file of the store keeps. A pool holds many templates, which a save over a file that could not be read would
+/// lose. A file of one template keeps only its last state, which every save replaces whole: the last-used values of a
+/// kind, a window configuration, a factory template.
+enum class FileHolds { ManyObjects, LastState };
+
+/// Empty: the file is there but holds no byte, and so nothing (a copy or a full disk may leave one).
+enum class ReadOutcome { NotOpened, Empty, Read, Failed };
+/// Opens the file and reads it through `read`; an empty file is not read. Failed, with the error in `error`, when an
+/// exception came or when `read` left bytes of the file unread; a file of many objects is then remembered as
+/// unreadable (`rememberUnreadable`), so that no writer saves over it.
+ReadOutcome readArchive(const CString& path, FileHolds holds, const std::function<void(CArchive&)>& read,
+                        CString& error);
 /// What `readStoredObject` found: the object only when the whole file was read.
 template <class Class>
 struct StoredObject {
@@ -45,10 +53,10 @@ enum class NullObject { Refused, Allowed };
 /// Reads the one object that the file holds, which must take the file to its end. On any outcome but Read there is
 /// no object, also when the object itself was read before the rest of the file proved it wrong.
 template <class Class>
-StoredObject<Class> readStoredObject(const CString& path, NullObject null, CString& error) {
+StoredObject<Class> readStoredObject(const CString& path, FileHolds holds, NullObject null, CString& error) {
     std::unique_ptr<Class> read;
     const ReadOutcome outcome = readArchive(
-        path,
+        path, holds,
         [&](CArchive& archive) {
             read = null == NullObject::Allowed ? archive.template readNewObjectOrNull<Class>()
                                                : archive.template readNewObject<Class>();
@@ -59,9 +67,10 @@ StoredObject<Class> readStoredObject(const CString& path, NullObject null, CStri
     return {outcome, std::move(read)};
 }
 /// Writes through `write` into a replacement of the file, which takes the old one's place only when whole. False when
-/// the file cannot be created, or is one that could not be read and is as it was then (`isKnownUnreadable`), after
-/// saying so (nothing is said for an empty path); exceptions of writing pass.
-bool writeArchive(const CString& path, const std::function<void(CArchive&)>& write);
+/// the file cannot be created, or holds many objects and is one that could not be read and is as it was then
+/// (`isKnownUnreadable`), after saying so (nothing is said for an empty path); exceptions of writing pass. A file of
+/// a last state is replaced whatever it held.
+bool writeArchive(const CString& path, FileHolds holds, const std::function<void(CArchive&)>& write);
 
 /// False, after saying so, when `path` is the pool file that exists but could not be read (`unreadPool`), so that a
 /// save cannot put the templates in memory over the ones that the file still holds.
@@ -72,6 +81,11 @@ inline const wchar_t* const OtherSaveWaitedFor = L"Another program was saving th
 inline const wchar_t* const UnreadLeftAsItIs = L"This file could not be read, so it is left as it is.";
 inline const wchar_t* const ChangedMeanwhile =
     L"Another program changed this file after it was read here. It has been read again, without the change made here.";
+
+/// Shows `text`, which says that the file of a last state could not be read, unless a message about that file was
+/// shown before in this run of the program: the user who was told once learns nothing from the next, and the next
+/// save replaces the file anyway.
+void reportLastStateUnreadable(const CString& path, const CString& text);
 
 /// Says that a template file could not be written: the store's text, the reason and the path.
 void reportWriteFailure(const CString& reason, const CString& path);

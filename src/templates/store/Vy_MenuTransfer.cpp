@@ -13,7 +13,8 @@ Vy_MenuTransfer::Vy_MenuTransfer(const CString& kindName, Vy_TemplateEntry* curr
     : m_currentEntry(currentEntry), m_list(std::make_unique<Vy_MenuTemplate>()), m_kindName(kindName),
       m_poolFile([this](const CString& path) { loadBinaryTemplateData(path); },
                  [this](const CString& path) {
-                     return writeArchive(path, [&](CArchive& archive) { archive.WriteObject(m_list.get()); });
+                     return writeArchive(path, FileHolds::ManyObjects,
+                                         [&](CArchive& archive) { archive.WriteObject(m_list.get()); });
                  }) {}
 
 Vy_MenuTransfer::~Vy_MenuTransfer() = default;
@@ -22,9 +23,9 @@ void Vy_MenuTransfer::init() {}
 
 std::unique_ptr<Vy_TemplateEntry> Vy_MenuTransfer::readEntry(const CString& path) const {
     CString error;
-    auto [outcome, entry] = readStoredObject<Vy_TemplateEntry>(path, NullObject::Allowed, error);
+    auto [outcome, entry] = readStoredObject<Vy_TemplateEntry>(path, FileHolds::LastState, NullObject::Allowed, error);
     if (outcome == ReadOutcome::Failed) {
-        reportFailure(L"Template could not be read ::\n" + error + L"\n" + m_kindName);
+        reportLastStateUnreadable(path, L"Template could not be read ::\n" + error + L"\n" + m_kindName);
         if (m_currentEntry)
             m_currentEntry->init();
     }
@@ -50,9 +51,9 @@ bool Vy_MenuTransfer::factory(bool createDefault) {
     if (!m_currentEntry || !isPlainFileName(m_kindName))
         return false;
     CString error;
-    auto [outcome, entry] = readStoredObject<Vy_TemplateEntry>(path, NullObject::Allowed, error);
+    auto [outcome, entry] = readStoredObject<Vy_TemplateEntry>(path, FileHolds::LastState, NullObject::Allowed, error);
     if (outcome == ReadOutcome::Failed)
-        reportFailure(L"Template could not be read ::\n" + error + L"\n" + m_kindName);
+        reportLastStateUnreadable(path, L"Template could not be read ::\n" + error + L"\n" + m_kindName);
     // A file that was read and held no template gives no default either.
     if (outcome != ReadOutcome::Read && createDefault)
         entry = newObjectLike<Vy_TemplateEntry>(m_currentEntry);
@@ -67,7 +68,8 @@ bool Vy_MenuTransfer::save() {
     if (path.IsEmpty() || !m_currentEntry)
         return false;
     try {
-        return writeArchive(path, [&](CArchive& archive) { archive.WriteObject(m_currentEntry); });
+        return writeArchive(path, FileHolds::LastState,
+                            [&](CArchive& archive) { archive.WriteObject(m_currentEntry); });
     } catch (const CException& exception) {
         reportFailure(L"Template could not be written ::\n" + exception.GetErrorMessage());
         return false;
@@ -97,14 +99,19 @@ bool Vy_MenuTransfer::loadBinaryTemplateData(const CString& given) {
     const bool isOwnPool = !ownPool.IsEmpty() && path.CompareNoCase(ownPool) == 0;
     const FileStamp stamp = isOwnPool ? fileStampOf(path) : FileStamp();
     CString error;
-    const auto [outcome, read] = readStoredObject<Vy_MenuTemplate>(path, NullObject::Allowed, error);
+    const auto [outcome, read] =
+        readStoredObject<Vy_MenuTemplate>(path, FileHolds::ManyObjects, NullObject::Allowed, error);
     if (outcome == ReadOutcome::Failed)
         reportFailure(RizuriDA::resourceFileDllString(TextId::ReadFailed) + error);
+    // An empty file is an empty pool.
+    const bool taken = read != nullptr || outcome == ReadOutcome::Empty;
     if (read)
         m_list->copyFrom(read.get());
+    else if (taken)
+        m_list->copyFrom(std::make_unique<Vy_MenuTemplate>().get());
     if (isOwnPool)
-        m_poolFile.noteRead(path, stamp, read != nullptr);
-    return read != nullptr;
+        m_poolFile.noteRead(path, stamp, taken);
+    return taken;
 }
 
 bool Vy_MenuTransfer::saveBinaryTemplateData() {

@@ -162,12 +162,17 @@ bool Vy_TreeMenuTransfer::readTemplatesFromBinary(Vy_TreeMenuTemplate* tree, con
     if (!tree)
         return false;
     CString error;
-    auto [outcome, read] = readStoredObject<Vy_TreeMenuTemplate>(path, NullObject::Refused, error);
+    auto [outcome, read] =
+        readStoredObject<Vy_TreeMenuTemplate>(path, FileHolds::ManyObjects, NullObject::Refused, error);
     if (outcome == ReadOutcome::NotOpened)
         return false;
+    // An empty file is an empty pool.
+    if (outcome == ReadOutcome::Empty)
+        read = std::make_unique<Vy_TreeMenuTemplate>(this);
     if (outcome == ReadOutcome::Failed) {
         // Older pools hold the flat list.
-        auto [flatOutcome, flat] = readStoredObject<Vy_MenuTemplate>(path, NullObject::Refused, error);
+        auto [flatOutcome, flat] =
+            readStoredObject<Vy_MenuTemplate>(path, FileHolds::ManyObjects, NullObject::Refused, error);
         if (flatOutcome != ReadOutcome::Read) {
             reportFailure(RizuriDA::resourceFileDllString(TextId::ReadFailed) + error);
             return false;
@@ -188,7 +193,7 @@ bool Vy_TreeMenuTransfer::readTemplatesFromBinary(Vy_TreeMenuTemplate* tree, con
 }
 
 bool Vy_TreeMenuTransfer::writeTemplatesToBinary(Vy_TreeMenuTemplate* tree, const CString& path) {
-    return tree && writeArchive(path, [&](CArchive& archive) { archive.WriteObject(tree); });
+    return tree && writeArchive(path, FileHolds::ManyObjects, [&](CArchive& archive) { archive.WriteObject(tree); });
 }
 
 bool Vy_TreeMenuTransfer::writeTemplatesToDBase(Vy_TreeMenuTemplate* tree, const CString& path) {
@@ -251,13 +256,15 @@ bool Vy_TreeMenuTransfer::readEntryFromBinary(Vy_TreeTemplateEntry* leaf, const 
     if (!leaf)
         return false;
     CString error;
-    auto [outcome, read] = readStoredObject<Vy_TreeTemplateEntry>(path, NullObject::Allowed, error);
+    auto [outcome, read] =
+        readStoredObject<Vy_TreeTemplateEntry>(path, FileHolds::LastState, NullObject::Allowed, error);
     std::unique_ptr<Vy_TemplateEntry> bare;
     if (outcome == ReadOutcome::Failed) {
         // Older files hold the entry without its leaf.
-        auto older = readStoredObject<Vy_TemplateEntry>(path, NullObject::Allowed, error);
+        auto older = readStoredObject<Vy_TemplateEntry>(path, FileHolds::LastState, NullObject::Allowed, error);
         if (older.outcome == ReadOutcome::Failed)
-            reportFailure(RizuriDA::resourceFileDllString(TextId::ReadFailed) + error + L"\n" + m_kindName);
+            reportLastStateUnreadable(path,
+                                      RizuriDA::resourceFileDllString(TextId::ReadFailed) + error + L"\n" + m_kindName);
         bare = std::move(older.object);
     }
     if (!read && createDefault)
@@ -274,7 +281,7 @@ bool Vy_TreeMenuTransfer::writeEntryToBinary(Vy_TreeTemplateEntry* leaf, const C
     if (!leaf)
         return false;
     try {
-        return writeArchive(path, [&](CArchive& archive) { archive.WriteObject(leaf); });
+        return writeArchive(path, FileHolds::LastState, [&](CArchive& archive) { archive.WriteObject(leaf); });
     } catch (const CException& exception) {
         reportFailure(RizuriDA::resourceFileDllString(TextId::TemplateWriteFailed) + exception.GetErrorMessage());
         return false;

@@ -14,6 +14,7 @@
 #include "tests/support/Windows.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -381,7 +382,7 @@ TEST_F(FrameDialog, ADamagedConfigurationDoesNotPlaceTheFrame) {
     // The last saved record lies at (400, 300) with one path, whose count each case replaces; the factory one lies at
     // (250, 150) with the same path.
     const auto saveAt = [&](CPoint corner, const CString& path) {
-        // A configuration that could not be read is never saved over, so each case starts from none.
+        // Each case starts from none, so that only the case's own damage is read.
         CFile::Remove(sandbox.path(L"WB_WNDCFG\\Endplate_WndCfg.sve"));
         VyFrameExtensionTemplate record;
         record.left = corner.x;
@@ -412,6 +413,56 @@ TEST_F(FrameDialog, ADamagedConfigurationDoesNotPlaceTheFrame) {
         ASSERT_TRUE(frame.Create(nullptr, false));
         EXPECT_EQ(windowRectOf(frame).TopLeft(), c.opensAt) << c.count;
         EXPECT_EQ(frame.configuration().expandedTreePaths, c.paths) << c.count;
+    }
+}
+
+TEST_F(FrameDialog, AFrameWhoseConfigurationCouldNotBeReadOpensWhereItWasClosedTheNextTime) {
+    const ParkedCursor parked;
+    const struct {
+        const char* name;
+        std::function<std::string(const std::string&)> damage;
+    } damages[] = {
+        {"of a newer version",
+         [](const std::string& bytes) {
+             return asNewerVersion(bytes, "VyFrameExtensionTemplate", std::string(12, '\0'));
+         }},
+        {"cut in half", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }},
+    };
+    int serial = 0;
+    for (const auto& damage : damages) {
+        const CString name = CString::formatted(L"Healing%d", ++serial);
+        VyFrameExtensionTemplate record;
+        record.left = 400;
+        record.top = 300;
+        ASSERT_TRUE(saveWindowConfiguration(record, name));
+        const CString path = sandbox.path(L"WB_WNDCFG\\" + name + L"_WndCfg.sve");
+        writeBytes(path, damage.damage(readBytes(path)));
+        user.boxes.clear();
+
+        int deletions = 0;
+        auto* frame = new PlateFrame(&deletions);
+        frame->templateName = name;
+        ASSERT_TRUE(frame->Create(nullptr, false));
+        frame->ShowWindow(SW_SHOW);
+        const CRect opened = windowRectOf(*frame);
+        EXPECT_EQ(opened.TopLeft(), CPoint(100, 100)) << damage.name;
+        EXPECT_EQ(user.boxes.size(), 1u) << damage.name << ": told that it could not be read";
+        const CPoint caption(opened.left + 40,
+                             opened.top + GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2);
+        ASSERT_EQ(frame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)), HTCAPTION);
+        dragOnScreen(caption, caption + CSize(250, 150));
+        ASSERT_EQ(windowRectOf(*frame).TopLeft(), CPoint(350, 250)) << damage.name;
+        click(*frame, FrameOkButton);
+        EXPECT_EQ(deletions, 1);
+
+        for (int opening = 0; opening < 2; ++opening) {
+            frame = new PlateFrame(&deletions);
+            frame->templateName = name;
+            ASSERT_TRUE(frame->Create(nullptr, false));
+            EXPECT_EQ(windowRectOf(*frame).TopLeft(), CPoint(350, 250)) << damage.name << ", opening " << opening;
+            click(*frame, FrameCancelButton);
+        }
+        EXPECT_EQ(user.boxes.size(), 1u) << damage.name << ": nothing said of the save or of the good file";
     }
 }
 
