@@ -49,6 +49,9 @@ CInvalidArgException::~CInvalidArgException() = default;
 CFileException::CFileException(DWORD systemError, const CString& path)
     : CException(describeFileError(systemError, path)), m_lOsError(systemError) {}
 
+CFileException::CFileException(CString message, DWORD systemError)
+    : CException(std::move(message)), m_lOsError(systemError) {}
+
 CFileException::~CFileException() = default;
 
 CArchiveException::CArchiveException(Cause cause) : CException(describe(cause)), m_cause(cause) {}

@@ -34,7 +34,10 @@ public:
 
 class VY_PLATFORM_API CFileException : public CException {
 public:
+    /// The system's text for the error, with the path.
     CFileException(DWORD systemError, const CString& path);
+    /// A message of the caller's own, for an error that the system's text would not explain.
+    CFileException(CString message, DWORD systemError);
     ~CFileException() override;
 
     DWORD m_lOsError;

@@ -1,12 +1,12 @@
 #include "base/VyTextFile.h"
 
+#include "base/FileMessages.h"
 #include "base/TrimmedText.h"
-#include "host/services/HostFrame.h"
 #include "host/services/NumberTexts.h"
-#include "host/services/Texts.h"
 #include "platform/core/Encoding.h"
 #include "platform/files/ReplacementFile.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cwchar>
@@ -30,6 +30,44 @@ bool isGroupLine(std::wstring_view line, std::wstring_view& name) {
 
 bool holdsLineEnd(std::wstring_view text) {
     return text.find_first_of(L"\r\n") != std::wstring_view::npos;
+}
+
+// What a name holds that no reader would find it again by, in the form of `WriteRefusal`'s problems.
+
+CString isEmptyName() {
+    return L"is empty, by which no reader can find it";
+}
+
+CString hasBlanksAtItsEnds() {
+    return L"has blanks at its ends, which a reader would trim";
+}
+
+CString holdsGroupNameEnd() {
+    return L"holds \"]\", at which a reader would end the group name";
+}
+
+CString makesGroupLine() {
+    return L"would make its line a group line";
+}
+
+CString holdsWhatItsFormCannotHold() {
+    return L"holds what the file's form cannot hold";
+}
+
+/// A group's name as the message shows it in brackets: like a quoted text, without the quotes.
+CString bracketed(const CString& name) {
+    const CString quoted = quotedForMessage(name);
+    return L"[" + quoted.Mid(1, quoted.GetLength() - 2) + L"]";
+}
+
+CString inGroup(const CString& name) {
+    return name.IsEmpty() ? CString() : L" in group " + bracketed(name);
+}
+
+bool holdsOutsideCodePage(std::wstring_view text) {
+    if (std::ranges::all_of(text, [](wchar_t character) { return character < 0x80; }))
+        return false;
+    return firstCharacterOutsideCodePage(CString(text), WesternCodePage) >= 0;
 }
 
 /// The leading decimal integer, with an optional sign; beyond the range of int it stops at the nearest end.
@@ -74,14 +112,116 @@ void VyTextFile::clearData() {
     m_searchCursor = 0;
     m_readingErrors = 0;
     m_currentGroup.Empty();
-    m_refused = false;
+    m_refusal = {};
+    m_encodingRefusal = {};
+    m_pendingGroup.Empty();
     linesChanged();
+}
+
+void VyTextFile::refuseLines() {
+    refuseLines({L"a text", holdsWhatItsFormCannotHold()});
+}
+
+void VyTextFile::refuseLines(const WriteRefusal& refusal) {
+    if (m_refusal.isEmpty())
+        m_refusal = refusal;
 }
 
 void VyTextFile::refuseSplitLine(const CString& line) {
     // A line of its own is lost only to a line feed: a carriage return inside it comes back as it was.
     if (line.view().find(L'\n') != std::wstring_view::npos)
-        m_refused = true;
+        refuseLines({L"the line " + quotedForMessage(line), ::holdsLineEnd()});
+}
+
+CString VyTextFile::problemOfValue(const CString& value) const {
+    const CString problem = valueProblem(value.view());
+    if (!problem.IsEmpty() || !holdsOutsideCodePage(value.view()))
+        return problem;
+    return holdsCharacterOutsideCodePage(value, WesternCodePage);
+}
+
+CString VyTextFile::valueProblem(std::wstring_view value) const {
+    if (holdsLineEnd(value))
+        return ::holdsLineEnd();
+    if (!m_commentSign.IsEmpty() && value.find(m_commentSign.view()) != std::wstring_view::npos)
+        return holdsCommentSign(m_commentSign);
+    return {};
+}
+
+CString VyTextFile::keyProblem(std::wstring_view key) const {
+    if (CString problem = valueProblem(key); !problem.IsEmpty())
+        return problem;
+    if (key.find(L'=') != std::wstring_view::npos)
+        return holdsSeparator(L"=");
+    if (trimmed(key).empty())
+        return key.empty() ? isEmptyName() : hasBlanksAtItsEnds();
+    if (trimmed(key) != key)
+        return hasBlanksAtItsEnds();
+    return {};
+}
+
+CString VyTextFile::groupNameProblem(std::wstring_view name) const {
+    if (CString problem = valueProblem(name); !problem.IsEmpty())
+        return problem;
+    if (name.find(L']') != std::wstring_view::npos)
+        return holdsGroupNameEnd();
+    if (name.empty())
+        return isEmptyName();
+    if (trimmed(name) != name)
+        return hasBlanksAtItsEnds();
+    return holdsWhatItsFormCannotHold();
+}
+
+CString VyTextFile::groupOfLine(int index) const {
+    for (int line = std::min(index, getLines()) - 1; line >= 0; --line) {
+        std::wstring_view name;
+        if (const std::wstring_view data = cutAndTrimmed(m_lines[line].view()); isGroupLine(data, name))
+            return CString(name);
+    }
+    return {};
+}
+
+CString VyTextFile::groupOfWrittenKey() const {
+    // A key outside a pending group goes into whatever group the lines end in.
+    return inGroup(m_groupLinesArePending && m_pendingHasGroupLine ? m_pendingGroup : groupOfLine(getLines()));
+}
+
+void VyTextFile::refuseKey(const CString& key, const CString& value) {
+    if (CString problem = keyProblem(key.view()); !problem.IsEmpty())
+        refuseLines({L"the key " + quotedForMessage(key) + groupOfWrittenKey(), problem});
+    else if (CString problem = valueProblem(value.view()); !problem.IsEmpty())
+        refuseLines({L"the value of " + quotedForMessage(key) + groupOfWrittenKey(), problem});
+    else
+        refuseLines({L"the key " + quotedForMessage(key) + groupOfWrittenKey(), makesGroupLine()});
+}
+
+WriteRefusal VyTextFile::refusalOutsideCodePage(int index) const {
+    const CString& line = m_lines[index];
+    const std::wstring_view text = line.view();
+    const size_t at = static_cast<size_t>(std::max(firstCharacterOutsideCodePage(line, WesternCodePage), 0));
+    const size_t comment = m_commentSign.IsEmpty() ? std::wstring_view::npos : text.find(m_commentSign.view());
+    const auto holding = [](const CString& value, std::wstring_view piece) {
+        return WriteRefusal{value, holdsCharacterOutsideCodePage(CString(piece), WesternCodePage)};
+    };
+    if (comment != std::wstring_view::npos && at >= comment) {
+        const std::wstring_view note = trimmed(text.substr(comment + m_commentSign.GetLength()));
+        return holding(L"the comment " + quotedForMessage(CString(note)), note);
+    }
+    const std::wstring_view data = cutAndTrimmed(text);
+    std::wstring_view name;
+    if (isGroupLine(data, name)) {
+        if (holdsOutsideCodePage(name))
+            return holding(L"the group name " + quotedForMessage(CString(name)), name);
+    } else if (const size_t separator = data.find(L'='); separator != 0 && separator != std::wstring_view::npos) {
+        const CString key(trimmedRight(data.substr(0, separator)));
+        const std::wstring_view value = trimmedLeft(data.substr(separator + 1));
+        const CString group = inGroup(groupOfLine(index));
+        if (holdsOutsideCodePage(key.view()))
+            return holding(L"the key " + quotedForMessage(key) + group, key.view());
+        if (holdsOutsideCodePage(value))
+            return holding(L"the value of " + quotedForMessage(key) + group, value);
+    }
+    return holding(L"the line " + quotedForMessage(line), text);
 }
 
 bool VyTextFile::comesBackAsKey(std::wstring_view line, std::wstring_view key, std::wstring_view value) const {
@@ -123,19 +263,26 @@ bool VyTextFile::read(const CString& path) {
 
 bool VyTextFile::write(const CString& path) {
     writeGroupData();
-    if (m_refused)
-        throw CFileException(ERROR_INVALID_DATA, path);
-    ReplacementFile file;
-    if (!file.create(path)) {
-        RizuriDA::vyCAL_printf(RizuriDA::resourceFileDllString(TextId::CannotCreateFile), path);
-        return false;
-    }
+    m_encodingRefusal = {};
+    if (!m_refusal.isEmpty())
+        throw CFileException(refusalMessage(path, m_refusal), ERROR_INVALID_DATA);
     std::wstring all;
     for (const CString& line : m_lines)
         all.append(line.view()).append(LineEnd);
     const std::optional<std::string> bytes = encodeWhole(CString(all));
-    if (!bytes)
-        throw CFileException(ERROR_NO_UNICODE_TRANSLATION, path);
+    if (!bytes) {
+        // Only now is the line looked for, so that a file that fits pays nothing for it.
+        const auto outside = std::ranges::find_if(m_lines, [](const CString& line) { return !canEncode(line); });
+        m_encodingRefusal = outside == m_lines.end()
+                                ? WriteRefusal{L"a text", holdsWhatItsFormCannotHold()}
+                                : refusalOutsideCodePage(static_cast<int>(outside - m_lines.begin()));
+        throw CFileException(refusalMessage(path, m_encodingRefusal), ERROR_NO_UNICODE_TRANSLATION);
+    }
+    ReplacementFile file;
+    if (!file.create(path)) {
+        reportUnwrittenFile(path, {});
+        return false;
+    }
     file.Write(bytes->data(), bytes->size());
     file.commit();
     m_filePath = path;
@@ -145,7 +292,7 @@ bool VyTextFile::write(const CString& path) {
 bool VyTextFile::copyTo(CString& text) {
     text.Empty();
     writeGroupData();
-    if (m_lines.empty() || m_refused)
+    if (m_lines.empty() || !m_refusal.isEmpty())
         return false;
     std::wstring all;
     for (const CString& line : m_lines)
@@ -282,11 +429,9 @@ void VyTextFile::writeGroupData() {
     const bool loneGroupLine = m_pendingHasGroupLine && m_groupLines.size() == 1;
     if (m_groupLinesArePending && !loneGroupLine && !m_groupLines.empty()) {
         // A group that no search finds again loses its keys with it.
-        if (m_pendingHasGroupLine) {
-            const std::wstring_view line = m_groupLines.front().view();
-            if (!comesBackAsGroup(line, line.substr(1, line.size() - 2)))
-                m_refused = true;
-        }
+        if (m_pendingHasGroupLine && !comesBackAsGroup(m_groupLines.front().view(), m_pendingGroup.view()))
+            refuseLines(
+                {L"the group name " + quotedForMessage(m_pendingGroup), groupNameProblem(m_pendingGroup.view())});
         m_lines.insert(m_lines.end(), m_groupLines.begin(), m_groupLines.end());
         linesChanged();
     }
@@ -298,7 +443,8 @@ void VyTextFile::writeGroupData() {
 void VyTextFile::createGroup(const CString& name) {
     writeGroupData();
     if (holdsLineEnd(name.view()))
-        m_refused = true;
+        refuseLines({L"the group name " + quotedForMessage(name), ::holdsLineEnd()});
+    m_pendingGroup = name;
     m_groupLines.push_back(L"[" + name + L"]");
     m_groupLinesArePending = true;
     m_pendingHasGroupLine = true;
@@ -310,11 +456,12 @@ void VyTextFile::writeKey(const CString& key, const CString& value) {
         m_groupLines.clear();
         m_groupLinesArePending = true;
         m_pendingHasGroupLine = false;
+        m_pendingGroup.Empty();
     }
     CString line = key + L"=" + value;
     if (holdsLineEnd(key.view()) || holdsLineEnd(value.view()) ||
         !comesBackAsKey(line.view(), key.view(), value.view()))
-        m_refused = true;
+        refuseKey(key, value);
     m_groupLines.push_back(std::move(line));
     groupLinesChanged();
 }
@@ -343,7 +490,7 @@ void VyTextFile::writeDouble(const CString& key, double value, int accuracy, boo
         RizuriDA::vy_ftoa_unconv(value, text, accuracy);
     // No number text reads back as NaN or infinity.
     if (!std::isfinite(value))
-        m_refused = true;
+        refuseLines({L"the value of " + quotedForMessage(key) + groupOfWrittenKey(), isNotFinite()});
     writeKey(key, text);
 }
 
@@ -358,7 +505,7 @@ void VyTextFile::writeBool(const CString& key, short value) {
 void VyTextFile::writeComment(const CString& text) {
     writeGroupData();
     if (holdsLineEnd(text.view()))
-        m_refused = true;
+        refuseLines({L"the comment " + quotedForMessage(text), ::holdsLineEnd()});
     m_lines.push_back(m_commentSign + L" " + text);
     linesChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Export.h"
+#include "base/WriteRefusal.h"
 #include "platform/core/CString.h"
 
 #include <optional>
@@ -25,15 +26,19 @@ public:
     /// False, silently and with no lines, when the file cannot be opened; the file path is `path` either way.
     bool read(const CString& path);
     /// Commits and saves all lines. The old file stays as it was unless the new one is whole. False, with a line on
-    /// the message line, when the file cannot be created; CFileException when it cannot be finished, when a line
-    /// holds a character that 8-bit text cannot carry, or after `refuseLines`.
+    /// the message line, when the file cannot be created; CFileException when it cannot be finished, and when the
+    /// lines are refused (after a refusal while writing them, or for a character that 8-bit text cannot carry): its
+    /// message then says which value holds what (`refusalMessage`), and `getRefusal` tells it.
     bool write(const CString& path);
     CString getFilePath() const { return m_filePath; }
-    /// Forgets the lines, the pending block and where reading stood; the path and the comment sign stay.
+    /// Forgets the lines, the pending block, where reading stood and any refusal; the path and the comment sign stay.
     void clearData();
     /// Commits; `text` becomes every line followed by CR LF. False, with an empty text, when there are no lines or
-    /// after `refuseLines`.
+    /// the lines are refused.
     bool copyTo(CString& text);
+    /// Why the lines are refused: the first value that could not be written as given, or else the one that `write`
+    /// last found outside the code page. Empty when nothing was refused.
+    const WriteRefusal& getRefusal() const { return m_refusal.isEmpty() ? m_encodingRefusal : m_refusal; }
 
     // Groups and keys.
 
@@ -79,8 +84,14 @@ public:
     /// Commits and appends the text as one line, unchanged.
     void writeLine(const CString& text);
     /// For a writer whose form cannot hold a text it was given: `write` then refuses the lines, as it refuses a
-    /// character that 8-bit text cannot carry, and `copyTo` gives nothing. `clearData` forgets it.
-    void refuseLines() { m_refused = true; }
+    /// character that 8-bit text cannot carry, and `copyTo` gives nothing. `clearData` forgets it. Only the first
+    /// refusal counts; the form with a refusal names the text for the message.
+    void refuseLines();
+    void refuseLines(const WriteRefusal& refusal);
+    /// What keeps `value` from being read back as a key's value as it is given (a line end, the comment sign, a
+    /// character outside the code page), as the problem of a refusal; empty when nothing does. For a writer that
+    /// names a value in its own terms before it writes it.
+    CString problemOfValue(const CString& value) const;
     void setCommentSign(const CString& sign);
 
     // The lines themselves; an index at or beyond the end changes nothing.
@@ -110,6 +121,15 @@ private:
 
     void writeGroupData();
     void refuseSplitLine(const CString& line);
+    void refuseKey(const CString& key, const CString& value);
+    /// " in group [name]" for the group that a key now written goes into, or nothing outside any group.
+    CString groupOfWrittenKey() const;
+    /// The name of the group that line `index` belongs to, or empty.
+    CString groupOfLine(int index) const;
+    CString keyProblem(std::wstring_view key) const;
+    CString valueProblem(std::wstring_view value) const;
+    CString groupNameProblem(std::wstring_view name) const;
+    WriteRefusal refusalOutsideCodePage(int index) const;
     bool comesBackAsKey(std::wstring_view line, std::wstring_view key, std::wstring_view value) const;
     bool comesBackAsGroup(std::wstring_view line, std::wstring_view name) const;
     void writeKey(const CString& key, const CString& value);
@@ -134,7 +154,9 @@ private:
     CString m_currentGroup;
     CString m_commentSign = L";";
     int m_readingErrors = 0;
-    bool m_refused = false;
+    WriteRefusal m_refusal;         ///< The first value that the lines could not take as given.
+    WriteRefusal m_encodingRefusal; ///< What the last `write` found outside the code page.
+    CString m_pendingGroup;         ///< The name of the pending block's group.
     /// The first line of each group name, built when a group is searched after the lines changed.
     std::unordered_map<std::wstring_view, int> m_groupIndex;
     bool m_groupIndexIsValid = false;

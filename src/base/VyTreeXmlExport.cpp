@@ -1,11 +1,11 @@
 // The generic XML export of the record tree. Names and texts come from the user, so they are escaped here, unlike what
-// callers of the document itself put in. A name that XML cannot hold fails the export and leaves the old file.
+// callers of the document itself put in. A name that XML cannot hold fails the export and leaves the old file, and the
+// message names it as the user knows it: the tree's, a node's or a leaf's.
 
+#include "base/FileMessages.h"
 #include "base/VyDatabase.h"
 #include "base/VyXMLFile.h"
 #include "base/XmlText.h"
-#include "host/services/HostFrame.h"
-#include "host/services/Texts.h"
 #include "platform/core/Encoding.h"
 #include "platform/files/ReplacementFile.h"
 
@@ -83,16 +83,62 @@ void writeNode(XmlText& text, VyTreeNode& node, VyXMLChildEntry& parent, int dep
     text.end(*element, depth);
 }
 
-bool refuse(const CString& path) {
-    RizuriDA::vyCAL_printf(RizuriDA::resourceFileDllString(TextId::CannotCreateFile), path);
-    return false;
+std::optional<WriteRefusal> refusalOfText(const CString& value, const CString& text) {
+    if (const std::optional<char32_t> character = firstCharacterXmlCannotHold(text.view()))
+        return WriteRefusal{value, holdsCharacterXmlCannotHold(*character)};
+    return std::nullopt;
+}
+
+/// The first name below and of the node that XML cannot hold, in the order that the export writes them.
+std::optional<WriteRefusal> refusalOfNode(const VyTreeNode& node) {
+    const CString name = node.getName();
+    const auto leaves = node.leaves().all<VyTreeLeaf>();
+    if (leaves.begin() != leaves.end()) {
+        const VyTreeNode* parent = node.getParentNode();
+        const CString where = parent ? L" in node " + quotedForMessage(parent->getName()) : CString();
+        if (auto refusal = refusalOfText(L"the name " + quotedForMessage(name) + L" of a node" + where, name))
+            return refusal;
+    }
+    for (const VyTreeNode* child : node.nodes().all<VyTreeNode>()) {
+        if (auto refusal = refusalOfNode(*child))
+            return refusal;
+    }
+    for (const VyTreeLeaf* leaf : leaves) {
+        const CString leafName = leaf->getName();
+        const CString value =
+            L"the name " + quotedForMessage(leafName) + L" of a leaf in node " + quotedForMessage(name);
+        if (auto refusal = refusalOfText(value, leafName))
+            return refusal;
+    }
+    return std::nullopt;
+}
+
+/// The first text of the tree that XML cannot hold, named as the user knows it. Looked for only once the export was
+/// refused, so that an export that goes through pays nothing for it.
+std::optional<WriteRefusal> refusalOfTree(const CString& name, const CString& description,
+                                          const RizuriDA::VyList& nodes) {
+    if (auto refusal = refusalOfText(L"the tree's name " + quotedForMessage(name), name))
+        return refusal;
+    if (auto refusal = refusalOfText(L"the tree's description " + quotedForMessage(description), description))
+        return refusal;
+    for (const VyTreeNode* node : nodes.all<VyTreeNode>()) {
+        if (auto refusal = refusalOfNode(*node))
+            return refusal;
+    }
+    return std::nullopt;
 }
 
 /// Replaces the file as VyTextFile::write does. Lines that XML cannot hold leave the old file.
-bool writeFile(const CString& path, const XmlText& text) {
+bool writeFile(const CString& path, const XmlText& text, const RefusalInWritersTerms& inWritersTerms) {
+    if (text.refused()) {
+        reportUnwrittenFile(path, inWritersTerms().value_or(text.refusal()));
+        return false;
+    }
     ReplacementFile file;
-    if (text.refused() || !file.create(path))
-        return refuse(path);
+    if (!file.create(path)) {
+        reportUnwrittenFile(path, {});
+        return false;
+    }
     file.Write(text.bytes().data(), text.bytes().size());
     file.commit();
     return true;
@@ -109,10 +155,11 @@ bool VyDatabase::xmlOut(const CString& path) {
     addText(header, L"Description", m_description);
     addNumber(header, L"Version", static_cast<unsigned>(getFileVersion()));
     const auto nodes = m_nodes->all<VyTreeNode>();
+    const RefusalInWritersTerms named = [this] { return refusalOfTree(m_name, m_description, *m_nodes); };
     if (!std::ranges::all_of(nodes, [](const VyTreeNode* node) { return isPlainNode(*node); })) {
         for (VyTreeNode* node : nodes)
             node->xmlOut(data);
-        return writeDocument(document, path);
+        return writeDocument(document, path, named);
     }
     // The same lines, written as the nodes are gone through: the root holds the header and the data alone.
     XmlText text;
@@ -129,7 +176,7 @@ bool VyDatabase::xmlOut(const CString& path) {
         text.end(*data, 1);
     }
     text.end(root, 0);
-    return writeFile(path, text);
+    return writeFile(path, text, named);
 }
 
 bool VyTreeNode::xmlOut(VyXMLChildEntry* parent) {

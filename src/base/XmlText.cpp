@@ -1,9 +1,8 @@
 #include "base/XmlText.h"
 
+#include "base/FileMessages.h"
 #include "base/VyTextFile.h"
 #include "base/VyXMLFile.h"
-#include "host/services/HostFrame.h"
-#include "host/services/Texts.h"
 #include "platform/core/CException.h"
 
 #include <algorithm>
@@ -101,6 +100,19 @@ void appendReference(Text& text, uint32_t code) {
     text += static_cast<typename Text::value_type>(';');
 }
 
+/// Whether XML holds the character, or the pair of surrogates, at `i`; `length` is how many units it takes.
+bool xmlHolds(std::wstring_view text, size_t i, uint32_t& code, size_t& length) {
+    code = text[i];
+    length = 1;
+    if (isLeadSurrogate(code) && i + 1 < text.size() && isTrailSurrogate(text[i + 1])) {
+        code = 0x10000 + ((code - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+        length = 2;
+        return true;
+    }
+    return !((code < FirstBlank && !isHeldControl(code)) || isLeadSurrogate(code) || isTrailSurrogate(code) ||
+             isNonCharacter(code));
+}
+
 /// Appends the line as a document writes it. False, with `text` as it was, for a character that XML cannot hold.
 template <class Text>
 bool appendEncoded(Text& text, std::wstring_view line) {
@@ -115,19 +127,28 @@ bool appendEncoded(Text& text, std::wstring_view line) {
             text += static_cast<typename Text::value_type>(code);
             continue;
         }
-        if (isLeadSurrogate(code) && i + 1 < line.size() && isTrailSurrogate(line[i + 1])) {
-            code = 0x10000 + ((code - 0xD800) << 10) + (line[++i] - 0xDC00);
-        } else if ((code < FirstBlank && !isHeldControl(code)) || isLeadSurrogate(code) || isTrailSurrogate(code) ||
-                   isNonCharacter(code)) {
+        size_t length = 1;
+        if (!xmlHolds(line, i, code, length)) {
             text.resize(start);
             return false;
         }
+        i += length - 1;
         appendReference(text, code);
     }
     return true;
 }
 
 } // namespace
+
+std::optional<char32_t> firstCharacterXmlCannotHold(std::wstring_view text) {
+    uint32_t code = 0;
+    size_t length = 1;
+    for (size_t i = 0; i < text.size(); i += length) {
+        if (!xmlHolds(text, i, code, length))
+            return code;
+    }
+    return std::nullopt;
+}
 
 CString escapedXml(const CString& text, std::wstring_view characters) {
     if (text.view().find_first_of(characters) == std::wstring_view::npos)
@@ -180,13 +201,16 @@ CString decodeControlReferences(std::wstring_view value) {
     return decodeReferences(value, isHeldControl);
 }
 
-bool writeDocument(VyXMLFile& document, const CString& path) {
+bool writeDocument(VyXMLFile& document, const CString& path, const RefusalInWritersTerms& inWritersTerms) {
     VyTextFile file;
     document.copyContentTo(&file);
     try {
         return file.write(path);
     } catch (const CException&) {
-        RizuriDA::vyCAL_printf(RizuriDA::resourceFileDllString(TextId::CannotCreateFile), path);
+        std::optional<WriteRefusal> refusal;
+        if (!file.getRefusal().isEmpty() && inWritersTerms)
+            refusal = inWritersTerms();
+        reportUnwrittenFile(path, refusal.value_or(file.getRefusal()));
         return false;
     }
 }
@@ -198,20 +222,65 @@ void XmlText::declaration(const VyXMLFile& document) {
 }
 
 void XmlText::line(std::wstring_view text) {
+    write(text, {});
+}
+
+void XmlText::write(std::wstring_view text, const Parts& parts) {
     if (!m_file) {
-        if (appendEncoded(m_bytes, text))
+        if (appendEncoded(m_bytes, text)) {
             m_bytes.append("\r\n");
-        else
-            m_refused = true;
-        return;
-    }
-    m_encoded.clear();
-    if (appendEncoded(m_encoded, text)) {
-        m_file->writeLine(CString(std::wstring_view(m_encoded)));
+            return;
+        }
     } else {
-        m_refused = true;
-        m_file->refuseLines();
+        m_encoded.clear();
+        if (appendEncoded(m_encoded, text)) {
+            m_file->writeLine(CString(std::wstring_view(m_encoded)));
+            return;
+        }
     }
+    if (!m_refused)
+        m_refusal = refusalOf(text, parts);
+    m_refused = true;
+    if (m_file)
+        m_file->refuseLines(m_refusal);
+}
+
+WriteRefusal XmlText::refusalOf(std::wstring_view line, const Parts& parts) {
+    const auto holding = [](const CString& value, std::wstring_view text) -> std::optional<WriteRefusal> {
+        if (const std::optional<char32_t> character = firstCharacterXmlCannotHold(text))
+            return WriteRefusal{value, holdsCharacterXmlCannotHold(*character)};
+        return std::nullopt;
+    };
+    std::optional<WriteRefusal> found;
+    if (const VyXMLChildEntry* element = parts.tagOf) {
+        const CString name = element->getName();
+        const CString ofElement = L" of element " + quotedForMessage(name);
+        found = holding(L"the element name " + quotedForMessage(name), name.view());
+        const CString extension = element->getTagExtension();
+        if (!found)
+            found = holding(L"the namespace " + quotedForMessage(extension) + ofElement, extension.view());
+        for (const VyXMLDataEntry* entry : element->leaves().all<VyXMLDataEntry>()) {
+            if (found)
+                break;
+            if (!entry->IsAtrribute())
+                continue;
+            const CString attribute = entry->getAttributeName(), value = entry->getData();
+            found = holding(L"the attribute name " + quotedForMessage(attribute) + ofElement, attribute.view());
+            if (!found)
+                found = holding(L"the value " + quotedForMessage(value) + L" of attribute " +
+                                    quotedForMessage(attribute) + ofElement,
+                                value.view());
+        }
+    }
+    if (!found && parts.text && parts.textOf) {
+        const CString text = parts.text->getData();
+        found =
+            holding(L"the text " + quotedForMessage(text) + L" of element " + quotedForMessage(parts.textOf->getName()),
+                    text.view());
+    }
+    if (!found)
+        found = holding(L"the line " + quotedForMessage(CString(line)), line);
+    return found.value_or(WriteRefusal{L"a line", L"holds what XML cannot hold"});
 }
 
 bool XmlText::fitsOneLine(const VyXMLChildEntry& element) {
@@ -252,26 +321,27 @@ void XmlText::element(const VyXMLChildEntry& element, int depth) {
 void XmlText::oneLine(const VyXMLChildEntry& element, int depth) {
     indent(depth);
     appendOpenTag(m_line, element);
-    if (const VyXMLDataEntry* text = element.getFirstData())
+    const VyXMLDataEntry* text = element.getFirstData();
+    if (text)
         m_line.append(L">").append(text->getData().view()).append(L"</").append(element.getName().view()).append(L">");
     else
         m_line.append(L"/>");
-    line(m_line);
+    write(m_line, {&element, &element, text});
 }
 
 void XmlText::start(const VyXMLChildEntry& element, int depth) {
     indent(depth);
     appendOpenTag(m_line, element);
-    line(m_line.append(L">"));
+    write(m_line.append(L">"), {&element, nullptr, nullptr});
     for (const VyXMLDataEntry* entry : element.leaves().all<VyXMLDataEntry>()) {
         if (!entry->IsAtrribute()) {
             indent(depth + 1);
-            line(m_line.append(entry->getData().view()));
+            write(m_line.append(entry->getData().view()), {nullptr, &element, entry});
         }
     }
 }
 
 void XmlText::end(const VyXMLChildEntry& element, int depth) {
     indent(depth);
-    line(m_line.append(L"</").append(element.getName().view()).append(L">"));
+    write(m_line.append(L"</").append(element.getName().view()).append(L">"), {&element, nullptr, nullptr});
 }

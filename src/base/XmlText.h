@@ -4,8 +4,11 @@
 // others.
 
 #include "base/VyXMLChildEntry.h"
+#include "base/WriteRefusal.h"
 #include "platform/core/CString.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,9 +31,16 @@ CString decodeLetterReferences(const CString& line);
 /// taken back only once the value stands cut from its line and trimmed, so that neither can end or trim it.
 CString decodeControlReferences(std::wstring_view value);
 
-/// Writes the document to the file through a settings text file. False, with the text file's message on the message
-/// line and the old file as it was, when the file cannot be written or the document holds a character XML cannot hold.
-bool writeDocument(VyXMLFile& document, const CString& path);
+/// The first character of the text that XML cannot hold (see XmlText), if there is one.
+std::optional<char32_t> firstCharacterXmlCannotHold(std::wstring_view text);
+
+/// Names the text of a refused document in its writer's own terms; nothing leaves the document's own naming.
+using RefusalInWritersTerms = std::function<std::optional<WriteRefusal>()>;
+
+/// Writes the document to the file through a settings text file. False, with a message on the message line and the
+/// old file as it was, when the file cannot be written or the document holds a character XML cannot hold; the message
+/// then names the text that holds it and the character, in the terms of `inWritersTerms` when that names one.
+bool writeDocument(VyXMLFile& document, const CString& path, const RefusalInWritersTerms& inWritersTerms = {});
 
 /// Writes the lines of XML documents as VyXMLFile writes them: into a settings text file, or gathered as the bytes
 /// that VyTextFile::write would make of them, for a writer that hands out the elements one at a time instead of
@@ -60,17 +70,28 @@ public:
     /// "<", the name, the tag extension and the attributes, without the closing bracket.
     static void appendOpenTag(std::wstring& tag, const VyXMLChildEntry& element);
 
-    /// Whether a line held a character that XML cannot hold.
+    /// Whether a line held a character that XML cannot hold, and the first text that held one.
     bool refused() const { return m_refused; }
+    const WriteRefusal& refusal() const { return m_refusal; }
     /// The lines gathered as bytes; empty for a writer into a text file.
     const std::string& bytes() const { return m_bytes; }
 
 private:
+    /// What a line holds: the start tag of an element, or a text of one.
+    struct Parts {
+        const VyXMLChildEntry* tagOf = nullptr;
+        const VyXMLChildEntry* textOf = nullptr;
+        const VyXMLDataEntry* text = nullptr;
+    };
+
     void indent(int depth);
+    void write(std::wstring_view text, const Parts& parts);
+    static WriteRefusal refusalOf(std::wstring_view line, const Parts& parts);
 
     VyTextFile* m_file = nullptr;
     std::string m_bytes;
     std::wstring m_line;
     std::wstring m_encoded;
     bool m_refused = false;
+    WriteRefusal m_refusal;
 };

@@ -1,5 +1,6 @@
 #include "styles/StyleFile.h"
 
+#include "base/FileMessages.h"
 #include "host/services/HostFrame.h"
 #include "host/services/Texts.h"
 #include "platform/core/CException.h"
@@ -22,7 +23,14 @@ CString versionText() {
     return application.Trim() + L"-" + release.Trim();
 }
 
+void refuseName(VyTextFile& file, const CString& value, const CString& name) {
+    if (const CString problem = file.problemOfValue(name); !problem.IsEmpty())
+        file.refuseLines({value + quotedForMessage(name), problem});
+}
+
 void writeHeading(VyTextFile& file, const FileIdentity& identity, const CString& styleName) {
+    // The name stands in a comment and in values: the user knows it as the style's name.
+    refuseName(file, L"the style name ", styleName);
     file.writeComment(identity.title);
     file.writeComment(CString(L'-', RuleLength));
     file.writeComment(CString(identity.nameLabel) + L": " + styleName);
@@ -40,7 +48,7 @@ bool saveStyleFile(VyTextFile& file, const wchar_t* path) {
     try {
         return file.write(path ? path : L"");
     } catch (const CFileException&) {
-        RizuriDA::vyCAL_printf(RizuriDA::resourceFileDllString(TextId::CannotCreateFile), CString(path));
+        reportUnwrittenFile(CString(path), file.getRefusal());
         return false;
     }
 }

@@ -21,9 +21,14 @@ struct Header {
     double revision;
 };
 
-/// The comment lines, the HEADER group and the empty lines around it.
+/// Refuses the lines when the file cannot hold `name` as a value, naming it `value` (such as "the style name ") and
+/// the name.
+void refuseName(VyTextFile& file, const CString& value, const CString& name);
+/// The comment lines, the HEADER group and the empty lines around it. A style name that the file cannot hold refuses
+/// the lines under that name.
 void writeHeading(VyTextFile& file, const FileIdentity& identity, const CString& styleName);
-/// The real result: false when the file could not be created or finished. The old file is then as it was.
+/// The real result: false when the file could not be created or finished, or the lines were refused, with a line on
+/// the message line that says which. The old file is then as it was.
 bool saveStyleFile(VyTextFile& file, const wchar_t* path);
 
 /// False when the file cannot be opened.

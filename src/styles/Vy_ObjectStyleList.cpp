@@ -126,8 +126,10 @@ bool Vy_ObjectStyleList::write2File() {
     file.writeInt(L"Count", Count());
     file.writeLine(L"");
     file.createGroup(L"LIST");
-    for (int index = 0; index < Count(); ++index)
+    for (int index = 0; index < Count(); ++index) {
+        styles::refuseName(file, L"the list entry ", m_names[index]);
         file.writeString(positionKey(index + 1), m_names[index]);
+    }
     return styles::saveStyleFile(file, listFilePath(m_listType));
 }
 

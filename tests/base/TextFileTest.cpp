@@ -289,47 +289,117 @@ TEST_F(TextFile, AFailedSaveLeavesTheOldFileByteForByte) {
 
 TEST_F(TextFile, WhatWouldNotReadBackIsRefusedAndTheOldFileStays) {
     const double nan = std::numeric_limits<double>::quiet_NaN(), infinity = std::numeric_limits<double>::infinity();
+    const CString lineEnd = L"holds a line end, which would break its line";
+    const CString commentSign = L"holds the comment sign \";\", at which a reader would cut it";
+    const CString notFinite = L"is not a finite number, which no number of the file can be";
+    const CString han = L"holds the character \"\u4E2D\" (U+4E2D), which is outside the file's code page";
+    // Each case writes into the group A; `outside` marks a character outside the code page, which only the write
+    // finds and which a copy as text carries.
     const struct {
         const char* what;
         std::function<void(VyTextFile&)> write;
+        CString refusal;
+        bool outside = false;
     } cases[] = {
-        {"a line feed in a value", [](VyTextFile& f) { f.writeString(L"Note", L"first\nsecond"); }},
-        {"a line end in a value", [](VyTextFile& f) { f.writeString(L"Note", L"first\r\nKey2=injected"); }},
-        {"a return in a value", [](VyTextFile& f) { f.writeString(L"Note", L"first\rsecond"); }},
-        {"the comment sign in a value", [](VyTextFile& f) { f.writeString(L"Note", L"M20; galvanised"); }},
-        {"a line end in a key", [](VyTextFile& f) { f.writeString(L"No\r\nte", L"v"); }},
-        {"an equals sign in a key", [](VyTextFile& f) { f.writeString(L"a=b", L"v"); }},
-        {"the comment sign in a key", [](VyTextFile& f) { f.writeInt(L"a;b", 1); }},
-        {"an empty key", [](VyTextFile& f) { f.writeBool(L"", true); }},
-        {"blanks around a key", [](VyTextFile& f) { f.writeString(L" Name ", L"v"); }},
-        {"a key that makes a group line", [](VyTextFile& f) { f.writeString(L"Size[", L"]"); }},
+        {"a line feed in a value", [](VyTextFile& f) { f.writeString(L"Note", L"first\nsecond"); },
+         L"the value of \"Note\" in group [A] " + lineEnd},
+        {"a line end in a value", [](VyTextFile& f) { f.writeString(L"Note", L"first\r\nKey2=injected"); },
+         L"the value of \"Note\" in group [A] " + lineEnd},
+        {"a return in a value", [](VyTextFile& f) { f.writeString(L"Note", L"first\rsecond"); },
+         L"the value of \"Note\" in group [A] " + lineEnd},
+        {"the comment sign in a value", [](VyTextFile& f) { f.writeString(L"Note", L"M20; galvanised"); },
+         L"the value of \"Note\" in group [A] " + commentSign},
+        {"a line end in a key", [](VyTextFile& f) { f.writeString(L"No\r\nte", L"v"); },
+         L"the key \"No\u00B6te\" in group [A] " + lineEnd},
+        {"an equals sign in a key", [](VyTextFile& f) { f.writeString(L"a=b", L"v"); },
+         L"the key \"a=b\" in group [A] holds the separator \"=\", at which a reader would split it"},
+        {"the comment sign in a key", [](VyTextFile& f) { f.writeInt(L"a;b", 1); },
+         L"the key \"a;b\" in group [A] " + commentSign},
+        {"an empty key", [](VyTextFile& f) { f.writeBool(L"", true); },
+         L"the key \"\" in group [A] is empty, by which no reader can find it"},
+        {"blanks around a key", [](VyTextFile& f) { f.writeString(L" Name ", L"v"); },
+         L"the key \" Name \" in group [A] has blanks at its ends, which a reader would trim"},
+        {"a key that makes a group line", [](VyTextFile& f) { f.writeString(L"Size[", L"]"); },
+         L"the key \"Size[\" in group [A] would make its line a group line"},
+        {"a long key, cut in the message", [](VyTextFile& f) { f.writeString(CString(L'k', 100) + L"\n", L"v"); },
+         L"the key \"" + CString(L'k', 60) + L"...\" in group [A] " + lineEnd},
+        {"a key after a comment, in the group that the lines end in",
+         [](VyTextFile& f) {
+             f.writeComment(L"note");
+             f.writeString(L"Note", L"a\nb");
+         },
+         L"the value of \"Note\" in group [A] " + lineEnd},
         {"a line end in a group name",
          [](VyTextFile& f) {
              f.createGroup(L"G\r\n[H]");
              f.writeInt(L"k", 1);
-         }},
+         },
+         L"the group name \"G\u00B6[H]\" " + lineEnd},
         {"the comment sign in a group name",
          [](VyTextFile& f) {
              f.createGroup(L"G;H");
              f.writeInt(L"k", 1);
-         }},
+         },
+         L"the group name \"G;H\" " + commentSign},
         {"a bracket in a group name",
          [](VyTextFile& f) {
              f.createGroup(L"G]H");
              f.writeInt(L"k", 1);
-         }},
+         },
+         L"the group name \"G]H\" holds \"]\", at which a reader would end the group name"},
         {"an empty group name",
          [](VyTextFile& f) {
              f.createGroup(L"");
              f.writeInt(L"k", 1);
-         }},
-        {"a line end in a comment", [](VyTextFile& f) { f.writeComment(L"end\n[G]"); }},
-        {"a line feed in a line", [](VyTextFile& f) { f.writeLine(L"one\ntwo"); }},
-        {"a line feed put in a line", [](VyTextFile& f) { f.replaceLineAt(0, L"one\ntwo"); }},
-        {"NaN", [=](VyTextFile& f) { f.writeDouble(L"Width", nan, -1, true); }},
-        {"infinity", [=](VyTextFile& f) { f.writeDouble(L"Width", infinity, -1, false); }},
-        {"minus infinity", [=](VyTextFile& f) { f.writeDouble(L"Width", -infinity, 4, true); }},
-        {"a writer that refuses its lines", [](VyTextFile& f) { f.refuseLines(); }},
+         },
+         L"the group name \"\" is empty, by which no reader can find it"},
+        {"blanks around a group name",
+         [](VyTextFile& f) {
+             f.createGroup(L" G");
+             f.writeInt(L"k", 1);
+         },
+         L"the group name \" G\" has blanks at its ends, which a reader would trim"},
+        {"a line end in a comment", [](VyTextFile& f) { f.writeComment(L"end\n[G]"); },
+         L"the comment \"end\u00B6[G]\" " + lineEnd},
+        {"a line feed in a line", [](VyTextFile& f) { f.writeLine(L"one\ntwo"); },
+         L"the line \"one\u00B6two\" " + lineEnd},
+        {"a line feed put in a line", [](VyTextFile& f) { f.replaceLineAt(0, L"one\ntwo"); },
+         L"the line \"one\u00B6two\" " + lineEnd},
+        {"NaN", [=](VyTextFile& f) { f.writeDouble(L"Width", nan, -1, true); },
+         L"the value of \"Width\" in group [A] " + notFinite},
+        {"infinity", [=](VyTextFile& f) { f.writeDouble(L"Width", infinity, -1, false); },
+         L"the value of \"Width\" in group [A] " + notFinite},
+        {"minus infinity", [=](VyTextFile& f) { f.writeDouble(L"Width", -infinity, 4, true); },
+         L"the value of \"Width\" in group [A] " + notFinite},
+        {"only the first refusal counts",
+         [](VyTextFile& f) {
+             f.writeString(L"Note", L"a;b");
+             f.writeComment(L"x\ny");
+         },
+         L"the value of \"Note\" in group [A] " + commentSign},
+        {"a writer that refuses its lines", [](VyTextFile& f) { f.refuseLines(); },
+         L"a text holds what the file's form cannot hold"},
+        {"a writer that names what it refuses",
+         [](VyTextFile& f) {
+             f.refuseLines({L"the style name \"Fillet\"", L"is one this file cannot hold"});
+         },
+         L"the style name \"Fillet\" is one this file cannot hold"},
+        {"a value outside the code page", [](VyTextFile& f) { f.writeString(L"Note", L"\u4E2D"); },
+         L"the value of \"Note\" in group [A] " + han, true},
+        {"a key outside the code page", [](VyTextFile& f) { f.writeString(L"K\u4E2D", L"v"); },
+         L"the key \"K\u4E2D\" in group [A] " + han, true},
+        {"a group name outside the code page",
+         [](VyTextFile& f) {
+             f.createGroup(L"G\u4E2D");
+             f.writeInt(L"k", 1);
+         },
+         L"the group name \"G\u4E2D\" " + han, true},
+        {"a comment outside the code page", [](VyTextFile& f) { f.writeComment(L"\u4E2D note"); },
+         L"the comment \"\u4E2D note\" " + han, true},
+        {"a line outside the code page", [](VyTextFile& f) { f.writeLine(L"x\u4E2D"); }, L"the line \"x\u4E2D\" " + han,
+         true},
+        {"a lone surrogate", [](VyTextFile& f) { f.writeString(L"Note", L"a\xD800"); },
+         L"the value of \"Note\" in group [A] holds the character U+D800, which is outside the file's code page", true},
     };
     const CString path = sandbox.path(L"settings.txt");
     for (const auto& c : cases) {
@@ -340,12 +410,21 @@ TEST_F(TextFile, WhatWouldNotReadBackIsRefusedAndTheOldFileStays) {
         file.writeString(L"Key", L"new");
         c.write(file);
         file.writeInt(L"After", 2);
-        EXPECT_THROW(file.write(path), CFileException) << c.what;
+        const CString message = L"The file " + path + L" was not written and is as it was: " + c.refusal + L".";
+        try {
+            file.write(path);
+            ADD_FAILURE() << "written: " << c.what;
+        } catch (const CFileException& error) {
+            EXPECT_EQ(error.GetErrorMessage(), message) << c.what;
+            EXPECT_EQ(error.m_lOsError, c.outside ? ERROR_NO_UNICODE_TRANSLATION : ERROR_INVALID_DATA) << c.what;
+        }
+        EXPECT_EQ(file.getRefusal().value + L" " + file.getRefusal().problem, c.refusal) << c.what;
         EXPECT_EQ(readBytes(path), "[A]\r\nKey=old\r\n") << c.what;
         CString text = L"x";
-        EXPECT_FALSE(file.copyTo(text)) << c.what;
-        EXPECT_EQ(text, L"");
+        EXPECT_EQ(file.copyTo(text), c.outside) << c.what;
+        EXPECT_EQ(text.IsEmpty(), !c.outside) << c.what;
         file.clearData();
+        EXPECT_TRUE(file.getRefusal().isEmpty()) << c.what;
         file.writeLine(L"fresh");
         EXPECT_TRUE(file.write(path)) << "a cleared file is written again: " << c.what;
     }

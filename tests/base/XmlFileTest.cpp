@@ -337,7 +337,13 @@ TEST_F(XmlFile, TheTreeExportRefusesATextThatXmlCannotHoldAndKeepsTheOldFile) {
                 sandbox.messageLines.clear();
                 EXPECT_FALSE(database.xmlOut(path));
                 EXPECT_EQ(readBytes(path), "old");
-                EXPECT_EQ(sandbox.messageLines, std::vector<CString>{L"The file " + path + L" could not be created."});
+                const CString shown = shownInMessage(text);
+                const CString value = place == 0   ? L"the tree's name " + shown
+                                      : place == 1 ? L"the name " + shown + L" of a node"
+                                                   : L"the name " + shown + L" of a leaf in node \"Node\"";
+                EXPECT_EQ(sandbox.messageLines,
+                          std::vector<CString>{L"The file " + path + L" was not written and is as it was: " + value +
+                                               L" " + holdingWhatXmlCannotHold(text) + L"."});
                 EXPECT_EQ(listFolder(sandbox.root(), FolderEntries::Files).size(), 1u) << "no file is left behind";
             }
         }
@@ -383,7 +389,17 @@ TEST_F(XmlFile, ADocumentOrMachineExportThatHoldsACharacterXmlCannotHoldLeavesAT
                 VyTextFile file;
                 machine ? document.copyContentToZemanXML(&file) : document.copyContentTo(&file);
                 writeBytes(path, "old");
-                EXPECT_THROW(file.write(path), CFileException);
+                const CString value =
+                    place == 0   ? L"the element name " + shownInMessage(L"Part" + text)
+                    : place == 1 ? L"the value " + shownInMessage(text) + L" of attribute \"name\" of element \"Part\""
+                                 : L"the text " + shownInMessage(text) + L" of element \"Grade\"";
+                try {
+                    file.write(path);
+                    ADD_FAILURE() << "written";
+                } catch (const CFileException& error) {
+                    EXPECT_EQ(error.GetErrorMessage(), L"The file " + path + L" was not written and is as it was: " +
+                                                           value + L" " + holdingWhatXmlCannotHold(text) + L".");
+                }
                 EXPECT_EQ(readBytes(path), "old");
                 CString copied = L"stale";
                 EXPECT_FALSE(file.copyTo(copied));

@@ -482,7 +482,14 @@ TEST_F(ExchangeTest, ANameThatXmlCannotHoldFailsTheXmlSaveWithItsMessageAndKeeps
             sandbox.messageLines.clear();
             EXPECT_FALSE(map.save(path, {}, ExchangeXmlFile));
             EXPECT_EQ(readBytes(path), "old");
-            EXPECT_EQ(sandbox.messageLines, std::vector<CString>{L"The file " + path + L" could not be created."});
+            const wchar_t* const attributes[] = {L"\"Catalog\" of element \"Internal\"",
+                                                 L"\"Metric\" of element \"Internal\"",
+                                                 L"\"Type\" of element \"Internal\"", L"\"Name\" of element \"Import\"",
+                                                 L"\"Organization\" of element \"Import\""};
+            EXPECT_EQ(sandbox.messageLines,
+                      std::vector<CString>{L"The file " + path + L" was not written and is as it was: the value " +
+                                           shownInMessage(text) + L" of attribute " + attributes[field] + L" " +
+                                           holdingWhatXmlCannotHold(text) + L"."});
         }
     }
 }

@@ -367,57 +367,111 @@ TEST_F(StyleFiles, AMissingFileLeavesTheStyleAlone) {
 
 TEST_F(StyleFiles, AFailedWriteSaysSoAndLeavesTheOldFile) {
     const CString path = sandbox.path(L"kept.KSY");
+    const CString missing = sandbox.path(L"missing\\folder.KSY");
     writeBytes(path, "old");
     Vy_KoteflagStyle style;
     {
         const FileLock lock(path);
         EXPECT_FALSE(style.writeToFile(path));
     }
+    EXPECT_FALSE(style.writeToFile(missing));
     style.setNote1(L"\u4E2D");
     EXPECT_FALSE(style.writeToFile(path));
     EXPECT_EQ(readBytes(path), "old");
-    EXPECT_FALSE(style.writeToFile(sandbox.path(L"missing\\folder.KSY")));
+    EXPECT_EQ(sandbox.messageLines,
+              (std::vector<CString>{L"The file " + path + L" could not be created.",
+                                    L"The file " + missing + L" could not be created.",
+                                    L"The file " + path +
+                                        L" was not written and is as it was: the value of \"Note1\" in group [STRINGS] "
+                                        L"holds the character \"\u4E2D\" (U+4E2D), which is outside the file's code "
+                                        L"page."}));
 }
 
 TEST_F(StyleFiles, AValueTheFileCannotHoldFailsTheWriteAndLeavesTheOldFile) {
     // A line end would split its line, and no number text reads back as NaN or infinity.
     const double nan = std::numeric_limits<double>::quiet_NaN(), infinity = std::numeric_limits<double>::infinity();
     const CString lineEnd = L"x\r\ny=1";
-    const auto fails = [&](auto& style, const char* what) {
+    const CString holdsLineEnd = L" holds a line end, which would break its line";
+    const CString notFinite = L" is not a finite number, which no number of the file can be";
+    const auto fails = [&](auto& style, const char* what, const CString& refusal) {
         const CString path = sandbox.path(L"kept.style");
         writeBytes(path, "old");
         sandbox.messageLines.clear();
         EXPECT_FALSE(style.writeToFile(path)) << what;
         EXPECT_EQ(readBytes(path), "old") << what;
-        EXPECT_EQ(sandbox.messageLines, std::vector<CString>{L"The file " + path + L" could not be created."}) << what;
+        EXPECT_EQ(sandbox.messageLines,
+                  std::vector<CString>{L"The file " + path + L" was not written and is as it was: " + refusal + L"."})
+            << what;
     };
-    const auto failsAfter = [&](const char* what, auto style, const auto& change) {
+    const auto failsAfter = [&](const char* what, auto style, const auto& change, const CString& refusal) {
         change(style);
-        fails(style, what);
+        fails(style, what, refusal);
     };
-    failsAfter("bolt name", boltStyle(), [&](auto& s) { s.setName(lineEnd); });
-    failsAfter("bolt nut export", boltStyle(), [&](auto& s) { s.setNutDescription(L"a\nb", true); });
-    failsAfter("bolt pretension NaN", boltStyle(), [&](auto& s) { s.setPreTension(nan); });
-    failsAfter("bolt mounting inf", boltStyle(), [&](auto& s) { s.setMountingSpaceFootWidth(infinity); });
-    const auto holeFails = [&](const wchar_t* block, double maxDm, const char* what) {
+    const CString styleName = L"the style name \"x\u00B6y=1\"" + holdsLineEnd;
+    failsAfter(
+        "bolt name", boltStyle(), [&](auto& s) { s.setName(lineEnd); }, styleName);
+    failsAfter(
+        "bolt nut export", boltStyle(), [&](auto& s) { s.setNutDescription(L"a\nb", true); },
+        L"the value of \"Export\" in group [NUT]" + holdsLineEnd);
+    failsAfter(
+        "bolt pretension NaN", boltStyle(), [&](auto& s) { s.setPreTension(nan); },
+        L"the value of \"PreTension\" in group [BOLT]" + notFinite);
+    failsAfter(
+        "bolt mounting inf", boltStyle(), [&](auto& s) { s.setMountingSpaceFootWidth(infinity); },
+        L"the value of \"MountingSpaceFootWidth\" in group [BOLT]" + notFinite);
+    const auto holeFails = [&](const wchar_t* block, double maxDm, const char* what, const CString& refusal) {
         Vy_HoleDisplayStyle style = holeDisplayStyle();
         const Vy_HoleDisplayStyleRecord record = holeRecord(40, maxDm, {block});
         style.appendVerticalRecord(&record);
-        fails(style, what);
+        fails(style, what, refusal);
     };
-    holeFails(L"BLOCK\r\n[GENERAL]", 50, "hole block name");
-    holeFails(L"B", nan, "hole MaxDm NaN");
-    holeFails(L"B", infinity, "hole MaxDm inf");
-    failsAfter("universal name", universalStyle(), [&](auto& s) { s.setName(lineEnd); });
-    failsAfter("universal text", universalStyle(), [&](auto& s) { s.setAt(1, CString(L"a\nb")); });
-    failsAfter("universal double inf", universalStyle(), [&](auto& s) { s.setAt(0, -infinity); });
-    failsAfter("elevation flag note", koteflagStyle(), [&](auto& s) { s.setNote2(lineEnd); });
-    failsAfter("elevation flag size NaN", koteflagStyle(), [&](auto& s) { s.setSignSize(nan); });
-    failsAfter("position flag prefix", posflagStyle(), [&](auto& s) { s.setPosPrefix(lineEnd); });
-    failsAfter("position flag entry", posflagStyle(), [&](auto& s) { s.addUserEedGroup(true, L"a\rb"); });
-    failsAfter("position flag size inf", posflagStyle(), [&](auto& s) { s.setTextSize(infinity); });
-    failsAfter("weld comment", weldStyle(), [&](auto& s) { s.setTopComment(lineEnd); });
-    failsAfter("weld price NaN", weldStyle(), [&](auto& s) { s.setPrice(nan); });
-    failsAfter("weld add length inf", weldStyle(), [&](auto& s) { s.setDownAddLength(infinity); });
-    failsAfter("weld sign size inf", weldStyle(), [&](auto& s) { s.setSignSize(-infinity); });
+    holeFails(L"BLOCK\r\n[GENERAL]", 50, "hole block name",
+              L"the value of \"VisNormBlock\" in group [VertRecordData3]" + holdsLineEnd);
+    holeFails(L"B", nan, "hole MaxDm NaN", L"the value of \"MaxDm\" in group [VertRecordData3]" + notFinite);
+    holeFails(L"B", infinity, "hole MaxDm inf", L"the value of \"MaxDm\" in group [VertRecordData3]" + notFinite);
+    failsAfter(
+        "universal name", universalStyle(), [&](auto& s) { s.setName(lineEnd); }, styleName);
+    failsAfter(
+        "universal text", universalStyle(), [&](auto& s) { s.setAt(1, CString(L"a\nb")); },
+        L"the value of \"Strings_001\" in group [STRINGS]" + holdsLineEnd);
+    failsAfter(
+        "universal double inf", universalStyle(), [&](auto& s) { s.setAt(0, -infinity); },
+        L"the value of \"Double_000\" in group [DOUBLES]" + notFinite);
+    failsAfter(
+        "elevation flag note", koteflagStyle(), [&](auto& s) { s.setNote2(lineEnd); },
+        L"the value of \"Note2\" in group [STRINGS]" + holdsLineEnd);
+    failsAfter(
+        "elevation flag size NaN", koteflagStyle(), [&](auto& s) { s.setSignSize(nan); },
+        L"the value of \"SignSize\" in group [DISPLAY]" + notFinite);
+    failsAfter(
+        "elevation flag name with the comment sign", koteflagStyle(), [&](auto& s) { s.setName(L"K;1"); },
+        L"the style name \"K;1\" holds the comment sign \";\", at which a reader would cut it");
+    failsAfter(
+        "position flag prefix", posflagStyle(), [&](auto& s) { s.setPosPrefix(lineEnd); },
+        L"the value of \"PosPrefix\" in group [STRINGS]" + holdsLineEnd);
+    failsAfter(
+        "position flag entry", posflagStyle(), [&](auto& s) { s.addUserEedGroup(true, L"a\rb"); },
+        L"the value of \"EedName1\" in group [DISPLAY_GROUPUSEREED]" + holdsLineEnd);
+    failsAfter(
+        "position flag size inf", posflagStyle(), [&](auto& s) { s.setTextSize(infinity); },
+        L"the value of \"TextSize\" in group [DISPLAY]" + notFinite);
+    failsAfter(
+        "position flag name outside the code page", posflagStyle(), [&](auto& s) { s.setName(L"P\u4E2D"); },
+        L"the style name \"P\u4E2D\" holds the character \"\u4E2D\" (U+4E2D), which is outside the file's "
+        L"code page");
+    failsAfter(
+        "weld name", weldStyle(), [&](auto& s) { s.setName(L"Fillet\n6"); },
+        L"the style name \"Fillet\u00B66\"" + holdsLineEnd);
+    failsAfter(
+        "weld comment", weldStyle(), [&](auto& s) { s.setTopComment(lineEnd); },
+        L"the value of \"Comment\" in group [TOPSIDE]" + holdsLineEnd);
+    failsAfter(
+        "weld price NaN", weldStyle(), [&](auto& s) { s.setPrice(nan); },
+        L"the value of \"Price\" in group [PARTLISTPROPS]" + notFinite);
+    failsAfter(
+        "weld add length inf", weldStyle(), [&](auto& s) { s.setDownAddLength(infinity); },
+        L"the value of \"Add.Length\" in group [DOWNSIDE]" + notFinite);
+    failsAfter(
+        "weld sign size inf", weldStyle(), [&](auto& s) { s.setSignSize(-infinity); },
+        L"the value of \"SignSize\" in group [DISPLAY]" + notFinite);
 }

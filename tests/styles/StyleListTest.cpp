@@ -391,15 +391,47 @@ TEST_F(StyleLists, FastenerStylesGoToTheDictionaryOfTheirType) {
         delete style;
 }
 
-TEST_F(StyleLists, ANameWithALineEndFailsTheWriteAndLeavesTheOldList) {
-    writeBytes(listFile, "old");
-    for (const wchar_t* name : {L"M16\r\n17=M20", L"M16\nx", L"M16\r"}) {
-        Vy_ObjectStyleList list(Nalu::BoltStyleList);
+TEST_F(StyleLists, ANameTheListCannotHoldFailsTheWriteSaysWhyAndLeavesTheOldList) {
+    const CString lineEnd = L" holds a line end, which would break its line";
+    const struct {
+        Nalu::ObjectStyleList kind;
+        const wchar_t* variable;
+        const wchar_t* name;
+        CString refusal;
+    } cases[] = {
+        {Nalu::BoltStyleList, WB_BOLTINGASSEMBLIESLIST, L"M16\r\n17=M20", L"\"M16\u00B617=M20\"" + lineEnd},
+        {Nalu::BoltStyleList, WB_BOLTINGASSEMBLIESLIST, L"M16\nx", L"\"M16\u00B6x\"" + lineEnd},
+        {Nalu::BoltStyleList, WB_BOLTINGASSEMBLIESLIST, L"M16\r", L"\"M16\u00B6\"" + lineEnd},
+        {Nalu::WeldStyleList, WB_WELDSTYLESLISTFILE, L"Fillet;6",
+         L"\"Fillet;6\" holds the comment sign \";\", at which a reader would cut it"},
+        {Nalu::UniversalStyleList, WB_UNIVERSALSTYLESLISTFILE, L"Stair \u4E2D",
+         L"\"Stair \u4E2D\" holds the character \"\u4E2D\" (U+4E2D), which is outside the file's code page"},
+    };
+    for (const auto& c : cases) {
+        const CString path = sandbox.path(L"refused.bls");
+        _WbConfigurationManager->SetString(c.variable, path);
+        writeBytes(path, "old");
+        Vy_ObjectStyleList list(c.kind);
         ASSERT_TRUE(list.append(L"M12"));
-        ASSERT_TRUE(list.append(name));
+        ASSERT_TRUE(list.append(c.name));
         sandbox.messageLines.clear();
         EXPECT_FALSE(list.write2File());
-        EXPECT_EQ(readBytes(listFile), "old");
-        EXPECT_EQ(sandbox.messageLines, std::vector<CString>{L"The file " + listFile + L" could not be created."});
+        EXPECT_EQ(readBytes(path), "old");
+        EXPECT_EQ(sandbox.messageLines,
+                  std::vector<CString>{L"The file " + path + L" was not written and is as it was: the list entry " +
+                                       c.refusal + L"."});
     }
+
+    // A list that could be written but not created still says so.
+    _WbConfigurationManager->SetString(WB_BOLTINGASSEMBLIESLIST, listFile);
+    Vy_ObjectStyleList list(Nalu::BoltStyleList);
+    ASSERT_TRUE(list.append(L"M12"));
+    writeBytes(listFile, "old");
+    sandbox.messageLines.clear();
+    {
+        const FileLock lock(listFile);
+        EXPECT_FALSE(list.write2File());
+    }
+    EXPECT_EQ(readBytes(listFile), "old");
+    EXPECT_EQ(sandbox.messageLines, std::vector<CString>{L"The file " + listFile + L" could not be created."});
 }

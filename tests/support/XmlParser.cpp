@@ -1,5 +1,7 @@
 #include "tests/support/XmlParser.h"
 
+#include <algorithm>
+
 #include <msxml2.h>
 #include <oleauto.h>
 
@@ -110,6 +112,24 @@ const std::vector<std::pair<const char*, CString>>& textsXmlCannotHold() {
         {"U+FFFF", CString(L"a\xFFFFz")},
     };
     return texts;
+}
+
+CString shownInMessage(const CString& text) {
+    std::wstring shown;
+    for (const wchar_t character : text.view())
+        shown += character < 0x20 ? L'\u00B6' : character;
+    return L"\"" + CString(shown) + L"\"";
+}
+
+CString holdingWhatXmlCannotHold(const CString& text) {
+    // The first character of each text above that XML cannot hold.
+    static const std::vector<const wchar_t*> codes{L"U+0001", L"U+0008", L"U+000B", L"U+000C", L"U+000E",
+                                                   L"U+001F", L"U+0000", L"U+D800", L"U+DC00", L"U+DC00",
+                                                   L"U+D834", L"U+FFFE", L"U+FFFF"};
+    const auto& texts = textsXmlCannotHold();
+    const auto found = std::ranges::find(texts, text, &std::pair<const char*, CString>::second);
+    return L"holds the character " + CString(codes.at(static_cast<size_t>(found - texts.begin()))) +
+           L", which XML does not allow";
 }
 
 const std::vector<CString>& textsXmlHolds() {

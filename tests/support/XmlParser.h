@@ -15,6 +15,10 @@ std::optional<std::vector<std::wstring>> parsedXml(const CString& path, const wc
 /// Texts that XML cannot hold whatever is done, one of each kind (most characters below the blank, a zero, surrogates
 /// that are not a pair, U+FFFE and U+FFFF), each with the name of its kind.
 const std::vector<std::pair<const char*, CString>>& textsXmlCannotHold();
+/// One of those texts as a refused write's message shows it: in double quotes, each control character as "¶".
+CString shownInMessage(const CString& text);
+/// What the message says such a text holds: its first character that XML cannot hold.
+CString holdingWhatXmlCannotHold(const CString& text);
 /// Texts that XML holds, to come back exactly: line ends inside and at either end, a tab, the markup characters,
 /// letters beyond the code page and beyond the first plane.
 const std::vector<CString>& textsXmlHolds();

@@ -366,7 +366,11 @@ TEST_F(ParameterData, ATextThatXmlCannotHoldFailsTheSaveWithItsMessageAndKeepsTh
             sandbox.messageLines.clear();
             EXPECT_FALSE(editor.saveParameters(path, false));
             EXPECT_EQ(readBytes(path), "old");
-            EXPECT_EQ(sandbox.messageLines, std::vector<CString>{L"The file " + path + L" could not be created."});
+            const wchar_t* const texts[][2] = {{L"T", L"Name"}, {L"K", L"Key"}, {L"D", L"Data"}};
+            EXPECT_EQ(sandbox.messageLines,
+                      std::vector<CString>{L"The file " + path + L" was not written and is as it was: the text " +
+                                           shownInMessage(texts[field][0] + text) + L" of element \"" +
+                                           texts[field][1] + L"\" " + holdingWhatXmlCannotHold(text) + L"."});
         }
     }
 }
