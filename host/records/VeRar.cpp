@@ -39,6 +39,8 @@ struct Table {
     bool writeLocked = false;
     /// A text held a character that the code page lacks, so the table is not to replace the file.
     bool textLost = false;
+    /// The first value that the table did not take whole.
+    D_refusal refusal;
 };
 
 struct RecordFiles {
@@ -84,7 +86,15 @@ const D_feld_info* bufferField(int field, Table*& table) {
     return info.offset + 1 + info.width <= table->buffer.size() ? &info : nullptr;
 }
 
-int putText(int field, std::string bytes, bool alignRight) {
+/// Keeps the first refusal of the table.
+void noteRefusal(Table& table, D_refusal refusal) {
+    if (table.refusal.reason != D_refusal::None)
+        return;
+    refusal.record = table.open ? table.info.recordCount + 1 : 0;
+    table.refusal = std::move(refusal);
+}
+
+int putText(int field, std::string bytes, bool alignRight, bool givenAsText) {
     Table* table = nullptr;
     const D_feld_info* info = bufferField(field, table);
     if (!info)
@@ -93,6 +103,9 @@ int putText(int field, std::string bytes, bool alignRight) {
     // Blanks at the end of a text are the field's padding, which a reader takes off.
     const size_t kept = isText(info->type) ? bytes.find_last_not_of(' ') + 1 : bytes.size();
     const bool fits = kept <= width;
+    if (!fits)
+        noteRefusal(*table, {D_refusal::TooWide, field, 0, givenAsText, decodeText(bytes), static_cast<uint32_t>(kept),
+                             static_cast<uint32_t>(width)});
     if (!fits && !isText(info->type))
         bytes = std::string(width, '*');
     bytes.resize(std::min(bytes.size(), width));
@@ -271,17 +284,22 @@ int D_berechne_satz_lange() {
         return -1;
     size_t length = 1;
     table->names.clear();
+    table->refusal = {};
     for (uint32_t i = 0; i < table->info.fieldCount; ++i) {
         D_feld_info& field = table->fields[i];
         field.name[sizeof field.name - 1] = '\0';
+        table->names.push_back(decodeText(std::string_view(field.name, strnlen(field.name, sizeof field.name))));
         const bool text = isText(field.type);
         if (!text && !std::strchr("NFLD", field.type))
             return -1;
-        if (field.width > (text ? MaxTextWidth : MaxNumberWidth) || (!text && field.decimals >= field.width + 1))
+        if (const uint32_t widest = text ? MaxTextWidth : MaxNumberWidth; field.width > widest) {
+            noteRefusal(*table, {D_refusal::TooWide, static_cast<int>(i), 0, text, {}, field.width, widest});
+            return -1;
+        }
+        if (!text && field.decimals >= field.width + 1)
             return -1;
         field.offset = static_cast<uint32_t>(length - 1);
         length += field.width;
-        table->names.push_back(decodeText(std::string_view(field.name, strnlen(field.name, sizeof field.name))));
     }
     if (length > 0xFFFF)
         return -1;
@@ -391,15 +409,16 @@ int D_store_svalue(int field, const CString& value) {
     std::optional<std::string> bytes = encodeWhole(value);
     if (!bytes) {
         table->textLost = true;
+        noteRefusal(*table, {D_refusal::OutsideCodePage, field, 0, true, value, 0, info->width});
         return 0;
     }
-    return putText(field, std::move(*bytes), !isText(info->type));
+    return putText(field, std::move(*bytes), !isText(info->type), true);
 }
 
 int D_store_lvalue(int field, long value) {
     Table* table = nullptr;
     const D_feld_info* info = bufferField(field, table);
-    return info ? putText(field, std::to_string(value), !isText(info->type)) : 0;
+    return info ? putText(field, std::to_string(value), !isText(info->type), false) : 0;
 }
 
 int D_store_fvalue(int field, double value) {
@@ -408,9 +427,12 @@ int D_store_fvalue(int field, double value) {
     if (!info)
         return 0;
     const std::string text = std::isfinite(value) ? formatNumber(value, static_cast<int>(info->decimals)) : "";
+    if (!std::isfinite(value))
+        noteRefusal(*table,
+                    {D_refusal::NotFinite, field, 0, false, std::isnan(value) ? L"NaN" : L"infinity", 0, info->width});
     if (text.empty())
-        return putText(field, std::string(info->width + 1, '*'), true);
-    return putText(field, text, !isText(info->type));
+        return putText(field, std::string(info->width + 1, '*'), true, false);
+    return putText(field, text, !isText(info->type), false);
 }
 
 int D_lock_file_write() {
@@ -497,4 +519,9 @@ int D_get_field_info(int field, CString& name, char& type, int& width) {
     type = fileType(table->fields[field].type);
     width = static_cast<int>(table->fields[field].width);
     return 1;
+}
+
+D_refusal D_get_refusal() {
+    const Table* table = activeTable();
+    return table ? table->refusal : D_refusal{};
 }

@@ -76,6 +76,7 @@ VY_HOST_API void D_clear_data();
 /// Answers 0, and stores nothing, for a text with a character that the file's code page lacks; the table is then
 /// not written. A text longer than a text field is cut to it, and also answers 0; blanks at its end do not count.
 VY_HOST_API int D_store_svalue(int field, const CString& value);
+/// A number too wide for its field is stored as "*" and answers 0, and so is one that is not finite.
 VY_HOST_API int D_store_lvalue(int field, long value);
 VY_HOST_API int D_store_fvalue(int field, double value);
 VY_HOST_API int D_lock_file_write();
@@ -90,3 +91,18 @@ VY_HOST_API int D_get_lvalue(int field, long& value);
 VY_HOST_API int D_get_fvalue(int field, double& value);
 /// The type is the letter of the file: "C", "N", "F", "L" or "D".
 VY_HOST_API int D_get_field_info(int field, CString& name, char& type, int& width);
+
+/// Why a table being written did not take a value whole: the first field that D_berechne_satz_lange or a store
+/// call of the table refused.
+struct D_refusal {
+    enum Reason : int { None = 0, OutsideCodePage, TooWide, NotFinite };
+    Reason reason = None;
+    int field = -1;      ///< Counted from 0.
+    uint32_t record = 0; ///< The record being filled, counted from 1; 0 when the layout refused the field.
+    bool text = false;   ///< Whether the value was given as a text.
+    CString value;       ///< As given; a number as the field would hold it.
+    uint32_t length = 0; ///< The bytes that the value takes.
+    uint32_t width = 0;  ///< The most that the field takes: its width, or the widest that a field can be.
+};
+/// The first refusal of the active table, or one with reason None.
+VY_HOST_API D_refusal D_get_refusal();

@@ -2,6 +2,7 @@
 
 #include "base/VyDatabase.h"
 #include "base/VyDbfFile.h"
+#include "host/services/HostFrame.h"
 
 bool VyDatabase::dBaseOut(const CString& path) {
     VyDbfFile table;
@@ -17,5 +18,10 @@ bool VyDatabase::dBaseOut(const CString& path) {
         for (VyTreeLeaf* leaf : node->leaves().all<VyTreeLeaf>())
             leaf->dBaseOut(&table);
     }
-    return table.write(path);
+    if (table.write(path))
+        return true;
+    // A name or value that the table could not hold is told on the message line, as the XML export tells its own.
+    if (!table.refusal().isEmpty())
+        RizuriDA::vyCAL_printf(L"%s", refusalMessage(path, table.refusal()));
+    return false;
 }

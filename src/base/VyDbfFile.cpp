@@ -140,6 +140,21 @@ bool VyDbfRecord::setValue(int type, const CString& name, const char* text) {
     return field && setValue(field, text);
 }
 
+bool VyDbfRecord::setValue(const VyDbfField* field, const CString& text) {
+    if (!field || field->getType() != DbfCharacter)
+        return false;
+    if (const std::optional<std::string> bytes = encodeWhole(text, CP_THREAD_ACP))
+        return setValue(field, bytes->c_str());
+    if (m_owner) {
+        CString column;
+        field->getType(column);
+        m_owner->refuse(
+            {L"the value of column " + quotedForMessage(column) + CString::formatted(L" in record %u", m_number + 1),
+             holdsCharacterOutsideCodePage(text, CP_THREAD_ACP)});
+    }
+    return false;
+}
+
 VyDbfFile::VyDbfFile() {
     clear();
 }
@@ -160,6 +175,12 @@ void VyDbfFile::clear() {
     m_recordLength = 1;
     m_cachedField = nullptr;
     m_cachedRecord = nullptr;
+    m_refusal = {};
+}
+
+void VyDbfFile::refuse(const WriteRefusal& refusal) {
+    if (m_refusal.isEmpty())
+        m_refusal = refusal;
 }
 
 VyDbfField* VyDbfFile::addField(int type, const CString& name, uint8_t width, uint8_t decimals) {
@@ -172,6 +193,8 @@ VyDbfField* VyDbfFile::addField(int type, const CString& name, uint8_t width, ui
     }
     auto* field = new VyDbfField(m_fieldCount, this);
     field->setName(type, name);
+    if (!field->nameFits())
+        refuse({L"the column name " + quotedForMessage(name), holdsCharacterOutsideCodePage(name, CP_THREAD_ACP)});
     field->setLength(width);
     field->setDecimals(decimals);
     m_fields.insertAfter(field, nullptr);
@@ -280,7 +303,7 @@ bool VyDbfFile::getValue(unsigned record, int type, const CString& name, char* t
 bool VyDbfFile::write(const CString& path) {
     calculateRecordLength();
     const uint32_t headerLength = DescriptorBytes * m_fieldCount + HeaderBytes;
-    if (m_recordLength > 0xFFFF || headerLength > 0xFFFF ||
+    if (m_recordLength > 0xFFFF || headerLength > 0xFFFF || !m_refusal.isEmpty() ||
         !std::ranges::all_of(m_fieldsByNumber, &VyDbfField::nameFits))
         return false;
     ReplacementFile file;

@@ -82,6 +82,15 @@ CString holdsCharacterXmlCannotHold(char32_t character) {
     return L"holds the character " + codeOf(character) + L", which XML does not allow";
 }
 
+CString isWiderThanItsColumn(const CString& shown, int length, int width) {
+    return L"is " + shown + CString::formatted(L", which takes %d characters where its column holds %d", length, width);
+}
+
+CString isWiderThanAnyColumn(int length, int widest) {
+    return CString::formatted(L"takes %d characters, more than the %d that a column of the file can hold", length,
+                              widest);
+}
+
 int firstCharacterOutsideCodePage(const CString& text, UINT codePage) {
     if (canEncode(text, codePage))
         return -1;

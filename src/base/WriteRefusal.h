@@ -34,6 +34,11 @@ CString isNotFinite();
 CString holdsCharacterOutsideCodePage(const CString& text, UINT codePage);
 /// A character that XML cannot hold, told by its code.
 CString holdsCharacterXmlCannotHold(char32_t character);
+/// A value of a table that takes more characters than its column holds: `shown` is the value as the message shows it
+/// (a text quoted, a number as it stands).
+CString isWiderThanItsColumn(const CString& shown, int length, int width);
+/// A value that takes more characters than any column of the file can hold.
+CString isWiderThanAnyColumn(int length, int widest);
 
 /// The index of the first character (or pair of surrogates) of `text` that the code page cannot hold, or -1.
 int firstCharacterOutsideCodePage(const CString& text, UINT codePage);

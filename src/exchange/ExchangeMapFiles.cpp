@@ -1,6 +1,7 @@
 // The three file forms of the exchange map: the archive of its tree, a dBASE table and an XML document. A load reads
 // into a tree of its own, whose content the map's tree takes only when the whole file was read.
 
+#include "base/RecordRefusal.h"
 #include "base/VyTextFile.h"
 #include "base/VyXMLFile.h"
 #include "base/XmlText.h"
@@ -9,6 +10,7 @@
 #include "exchange/ExchangeNames.h"
 #include "exchange/VyExchangeMap.h"
 #include "host/records/VeRar.h"
+#include "host/services/HostFrame.h"
 #include "platform/core/CException.h"
 #include "platform/core/Encoding.h"
 
@@ -30,6 +32,24 @@ std::optional<CString> recordValue(int field) {
     if (!D_get_svalue(field, buffer, ValueBufferSize))
         return std::nullopt;
     return CString(buffer);
+}
+
+/// A row of the dBASE form as a message names it: a family's row, or an entry's by its metric name.
+CString rowOf(const VyTreeNode& node, const VyExchangeMapEntry* entry) {
+    if (!entry)
+        return L"the row of family " + quotedForMessage(node.getName());
+    return L"the row of " + quotedForMessage(entry->getMetricInternal()) + L" in family " +
+           quotedForMessage(node.getName());
+}
+
+/// Tells on the message line which value the table being written refused, in which row, and why; nothing when the
+/// library gives no reason.
+void tellRefusal(const CString& path, const D_refusal& refused, const CString& row) {
+    const CString problem = problemOf(refused);
+    if (problem.IsEmpty())
+        return;
+    const WriteRefusal refusal{columnValue(refused.field) + L" in " + row, problem};
+    RizuriDA::vyCAL_printf(L"%s", refusalMessage(path, refusal));
 }
 
 } // namespace
@@ -97,6 +117,8 @@ void VyExchangeMap::addField(const CString& columnName, const CString& value) {
     int column = 0;
     for (const CString& known : m_columnNames) {
         if (equalNoCase(known, name)) {
+            if (width > m_columnWidths[column])
+                m_columnRows[column] = m_declaringRow;
             m_columnWidths[column] = std::max(m_columnWidths[column], width);
             return;
         }
@@ -104,15 +126,20 @@ void VyExchangeMap::addField(const CString& columnName, const CString& value) {
     }
     m_columnNames.AddTail(name);
     m_columnWidths.push_back(width);
+    m_columnRows.push_back(m_declaringRow);
 }
 
 bool VyExchangeMap::dBaseOut(const CString& path) {
     m_columnNames.RemoveAll();
     m_columnWidths.clear();
+    m_columnRows.clear();
     for (VyTreeNode* node : m_database->nodes().all<VyTreeNode>()) {
+        m_declaringRow = rowOf(*node, nullptr);
         node->dBaseSet(nullptr);
-        for (VyExchangeMapEntry* entry : node->leaves().all<VyExchangeMapEntry>())
+        for (VyExchangeMapEntry* entry : node->leaves().all<VyExchangeMapEntry>()) {
+            m_declaringRow = rowOf(*node, entry);
             entry->dBaseSet(nullptr);
+        }
     }
     const int columns = m_columnNames.GetCount();
     D_SetAkt(D_dispatch_filenumber());
@@ -133,19 +160,35 @@ bool VyExchangeMap::dBaseOut(const CString& path) {
     }
     table->fieldCount = static_cast<uint32_t>(columns);
     if (D_berechne_satz_lange() < 0 || D_create_file(1) != 0 || D_beginne_datei(path, false, false) != 0) {
+        // A column wider than the file can hold is refused before any row is written: the row that made it so is
+        // the one that declared its widest value.
+        const D_refusal refused = D_get_refusal();
+        if (refused.field >= 0 && static_cast<size_t>(refused.field) < m_columnRows.size())
+            tellRefusal(path, refused, m_columnRows[refused.field]);
         D_verwerfe_datei(path);
         return false;
     }
     bool written = true;
+    CString refusedRow;
+    // The first row after which the table holds a refusal is the row it refused.
+    const auto noteRow = [&](const VyTreeNode& node, const VyExchangeMapEntry* entry) {
+        if (refusedRow.IsEmpty() && D_get_refusal().reason != D_refusal::None)
+            refusedRow = rowOf(node, entry);
+    };
     for (VyTreeNode* node : m_database->nodes().all<VyTreeNode>()) {
         if (node->getNumLeaves() == 0)
             continue;
         written = written && node->dBaseOut(nullptr);
-        for (VyExchangeMapEntry* entry : node->leaves().all<VyExchangeMapEntry>())
+        noteRow(*node, nullptr);
+        for (VyExchangeMapEntry* entry : node->leaves().all<VyExchangeMapEntry>()) {
             written = written && entry->dBaseOut(nullptr);
+            noteRow(*node, entry);
+        }
     }
     // A table with a record that did not go in is not put in the old file's place.
     if (!written) {
+        if (!refusedRow.IsEmpty())
+            tellRefusal(path, D_get_refusal(), refusedRow);
         D_verwerfe_datei(path);
         return false;
     }

@@ -177,6 +177,10 @@ private:
     // The fields in the order the map has always declared them; the organization among them is public.
     CStringList m_columnNames;
     std::vector<int> m_columnWidths;
+    /// For each column, the row whose value made it as wide as it is, as a message names it; and the row being
+    /// declared.
+    std::vector<CString> m_columnRows;
+    CString m_declaringRow;
     CStringList m_unknownSections;
     CStringList m_unknownMaterials;
 

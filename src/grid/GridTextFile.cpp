@@ -1,5 +1,6 @@
 // The whole grid as a delimited text file, and the column widths as a list of numbers.
 
+#include "base/WriteRefusal.h"
 #include "grid/GridCtrl.h"
 #include "grid/GridMeasure.h"
 
@@ -27,6 +28,31 @@ std::vector<CString> fieldsOf(std::wstring_view line, wchar_t separator) {
     return fields;
 }
 
+/// The cell as the user reads the file's grid: the first row holds the headings, and the rows below them count from 1
+/// (the row's own number), the columns from 1.
+CString cellOf(int row, int column) {
+    if (row == 0)
+        return CString::formatted(L"the heading of column %d", column + 1);
+    return CString::formatted(L"the text in row %d, column %d", row, column + 1);
+}
+
+CString holdsSeparator(wchar_t separator) {
+    if (separator == L'\t')
+        return L"holds a tab, the separator, at which a reader would split it";
+    return holdsSeparator(CString(std::wstring_view(&separator, 1)));
+}
+
+/// What a text holds that the file cannot hold back, or an empty refusal.
+WriteRefusal refusalOf(const CString& text, int row, int column, wchar_t separator) {
+    if (text.Find(L'\n') >= 0)
+        return {cellOf(row, column), holdsLineEnd()};
+    if (text.Find(separator) >= 0)
+        return {cellOf(row, column), holdsSeparator(separator)};
+    if (!canEncode(text, CP_ACP))
+        return {cellOf(row, column), holdsCharacterOutsideCodePage(text, CP_ACP)};
+    return {};
+}
+
 } // namespace
 
 BOOL CGridCtrl::Save(LPCTSTR fileName, TCHAR separator) {
@@ -35,16 +61,18 @@ BOOL CGridCtrl::Save(LPCTSTR fileName, TCHAR separator) {
         reportFileError(GetLastError(), fileName);
         return FALSE;
     }
+    WriteRefusal refusal;
     try {
         std::string bytes;
         // A text that the code page cannot hold makes the save fail like a write error, and so does one that the
         // layout cannot hold: it has no quoting, so a separator or a line feed would split the text when it is read.
-        // The old file stays. A lone carriage return comes back as it was.
+        // The old file stays, and the message says which text and why. A lone carriage return comes back as it was.
         for (int row = 0; row < m_nRows; ++row) {
             CString line;
             for (int column = 0; column < m_nCols; ++column) {
                 const CString text = GetItemText(row, column);
-                if (text.Find(separator) >= 0 || text.Find(L'\n') >= 0)
+                refusal = refusalOf(text, row, column, separator);
+                if (!refusal.isEmpty())
                     throw CFileException(ERROR_INVALID_DATA, fileName);
                 line += text;
                 if (column != m_nCols - 1)
@@ -63,7 +91,9 @@ BOOL CGridCtrl::Save(LPCTSTR fileName, TCHAR separator) {
         file.Write(bytes.data(), bytes.size());
         file.commit();
     } catch (const CFileException&) {
-        tellUser(L"Unable to save grid list");
+        const CString text = refusal.isEmpty() ? CString(L"Unable to save grid list")
+                                               : L"Unable to save grid list\n" + refusalMessage(fileName, refusal);
+        tellUser(text.GetString());
         return FALSE;
     }
     return TRUE;

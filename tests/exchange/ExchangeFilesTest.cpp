@@ -345,14 +345,53 @@ TEST_F(ExchangeTest, ATextLongerThanAColumnOfTheTableFailsTheDbaseSaveAndKeepsTh
         map.addNewEntry(L"HEA", metric, L"I", L"T", partner, L"");
         writeBytes(path, "old");
         const bool fits = length <= 255;
+        sandbox.messageLines.clear();
         EXPECT_EQ(map.save(path, L"", ExchangeDBaseFile), fits);
         if (!fits) {
             EXPECT_EQ(readBytes(path), "old");
+            // The metric name's column comes first; a message shows 60 characters of a name.
+            EXPECT_EQ(sandbox.messageLines,
+                      std::vector<CString>{L"The file " + path +
+                                           L" was not written and is as it was: the value of column \"METRIC\" in "
+                                           L"the row of \"" +
+                                           CString(L'M', 60) + L"...\" in family \"HEA\" takes " +
+                                           CString::formatted(L"%d", length) +
+                                           L" characters, more than the 255 that a column of the file can hold."});
             continue;
         }
         VyExchangeMap loaded;
         ASSERT_TRUE(loaded.load(path, ExchangeDBaseFile));
         EXPECT_EQ(partnerNames(loaded.getEntry(L"HEA", metric)), (Names{partner}));
+    }
+}
+
+TEST_F(ExchangeTest, ANameOutsideTheCodePageFailsTheDbaseSaveWithItsMessageAndKeepsTheOldFile) {
+    const CString path = sandbox.path(L"refused.dbf");
+    const CString kept = L"The file " + path + L" was not written and is as it was: the value of column ";
+    const struct {
+        const char* what;
+        CString family, metric, partner, message;
+    } cases[] = {
+        {"a family", L"H\x0436", L"HEA 200", L"HE 200 A",
+         kept + L"\"FAMILY\" in the row of family \"H\x0436\" holds the character \"\x0436\" (U+0436), which is "
+                L"outside the file's code page."},
+        {"a metric name", L"HEA", L"HEA \x4E2D", L"HE 200 A",
+         kept + L"\"METRIC\" in the row of \"HEA \x4E2D\" in family \"HEA\" holds the character \"\x4E2D\" "
+                L"(U+4E2D), which is outside the file's code page."},
+        {"a partner name", L"HEA", L"HEA 200", L"HE \x03A9",
+         kept + L"\"EXCHANGE\" in the row of \"HEA 200\" in family \"HEA\" holds the character \"\x03A9\" "
+                L"(U+03A9), which is outside the file's code page."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        VyExchangeMap map;
+        map.addNewEntry(L"IPE", L"IPE 100", L"I", L"T", L"IPE100", L"");
+        map.addNewEntry(test.family, test.metric, L"W8x28", L"Standard", test.partner, L"");
+        writeBytes(path, "old");
+        sandbox.messageLines.clear();
+        EXPECT_FALSE(map.save(path, L"", ExchangeDBaseFile));
+        EXPECT_EQ(readBytes(path), "old");
+        EXPECT_EQ(sandbox.messageLines, std::vector<CString>{test.message});
     }
 }
 

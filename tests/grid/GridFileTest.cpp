@@ -87,7 +87,9 @@ TEST_F(GridTest, ATextTheCodePageLacksFailsTheSaveAndKeepsTheOldFile) {
     EXPECT_FALSE(grid.Save(path, L';'));
     EXPECT_EQ(readBytes(path), "old\r\n");
     ASSERT_EQ(user.boxes.size(), 1u);
-    EXPECT_EQ(user.boxes[0].text, L"Unable to save grid list");
+    EXPECT_EQ(user.boxes[0].text, L"Unable to save grid list\nThe file " + path +
+                                      L" was not written and is as it was: the text in row 1, column 1 holds the "
+                                      L"character \"\x0436\" (U+0436), which is outside the file's code page.");
 }
 
 TEST_F(GridTest, ATextTheLayoutCannotHoldFailsTheSaveAndKeepsTheOldFile) {
@@ -95,16 +97,24 @@ TEST_F(GridTest, ATextTheLayoutCannotHoldFailsTheSaveAndKeepsTheOldFile) {
     grid.SetRowCount(3);
     grid.SetColumnCount(2);
     const CString path = sandbox.path(L"kept.txt");
+    const CString refused = L"Unable to save grid list\nThe file " + path +
+                            L" was not written and is as it was: the text in row 2, column 2 ";
+    const CString lineEnd = refused + L"holds a line end, which would break its line.";
     for (const wchar_t separator : {L',', L';', L'\t'}) {
         const CString cut(separator);
+        const CString split =
+            refused +
+            (separator == L'\t' ? CString(L"holds a tab, the separator,") : L"holds the separator \"" + cut + L"\",") +
+            L" at which a reader would split it.";
         const struct {
             const char* what;
             CString text;
-        } cases[] = {{"a separator", L"a" + cut + L"b"},
-                     {"a line feed", L"first\nsecond"},
-                     {"a line end", L"first\r\nsecond"},
-                     {"a separator in quotes", L"\"a" + cut + L"b\""}};
-        for (const auto& [what, text] : cases) {
+            CString message;
+        } cases[] = {{"a separator", L"a" + cut + L"b", split},
+                     {"a line feed", L"first\nsecond", lineEnd},
+                     {"a line end", L"first\r\nsecond", lineEnd},
+                     {"a separator in quotes", L"\"a" + cut + L"b\"", split}};
+        for (const auto& [what, text, message] : cases) {
             for (int cell = 0; cell < 6; ++cell)
                 grid.SetItemText(cell / 2, cell % 2, L"t");
             grid.SetItemText(2, 1, text);
@@ -113,10 +123,51 @@ TEST_F(GridTest, ATextTheLayoutCannotHoldFailsTheSaveAndKeepsTheOldFile) {
             EXPECT_FALSE(grid.Save(path, separator)) << what << " with separator " << int(separator);
             EXPECT_EQ(readBytes(path), "old,file\r\n");
             ASSERT_EQ(user.boxes.size(), 1u);
-            EXPECT_EQ(user.boxes[0].text, L"Unable to save grid list");
+            EXPECT_EQ(user.boxes[0].text, message);
         }
     }
     EXPECT_EQ(listFolder(sandbox.root(), FolderEntries::Files).size(), 1u);
+}
+
+TEST_F(GridTest, ARefusedSaveNamesTheHeadingOrTheTextAndWhatItHolds) {
+    // The first line of the file holds the headings; the rows below them count from 1, as a loaded grid has them.
+    grid.SetRowCount(4);
+    grid.SetColumnCount(3);
+    grid.SetFixedRowCount(1);
+    const CString path = sandbox.path(L"parts.txt");
+    const std::string old = "Part;Length;Note\r\nP1;1200;\r\n";
+    const CString kept = L"Unable to save grid list\nThe file " + path + L" was not written and is as it was: ";
+    const struct {
+        int row, column;
+        CString text, message;
+    } cases[] = {
+        {0, 2, L"No;te",
+         kept + L"the heading of column 3 holds the separator \";\", at which a reader would split it."},
+        {0, 0, L"Pa\nrt", kept + L"the heading of column 1 holds a line end, which would break its line."},
+        {0, 1, L"L\x00E4nge \x2264",
+         kept + L"the heading of column 2 holds the character \"\x2264\" (U+2264), which is outside the file's code "
+                L"page."},
+        {3, 1, L"12;00",
+         kept + L"the text in row 3, column 2 holds the separator \";\", at which a reader would split it."},
+        {1, 2, L"see\r\nbelow", kept + L"the text in row 1, column 3 holds a line end, which would break its line."},
+        {2, 0,
+         L"\x041F"
+         L"1",
+         kept + L"the text in row 2, column 1 holds the character \"\x041F\" (U+041F), which is outside the file's "
+                L"code page."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << test.row << ", column " << test.column);
+        for (int cell = 0; cell < 12; ++cell)
+            grid.SetItemText(cell / 3, cell % 3, L"t");
+        grid.SetItemText(test.row, test.column, test.text);
+        writeBytes(path, old);
+        user.boxes.clear();
+        EXPECT_FALSE(grid.Save(path, L';'));
+        EXPECT_EQ(readBytes(path), old);
+        ASSERT_EQ(user.boxes.size(), 1u);
+        EXPECT_EQ(user.boxes[0].text, test.message);
+    }
 }
 
 TEST_F(GridTest, ColumnWidthsAsText) {

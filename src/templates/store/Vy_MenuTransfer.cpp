@@ -136,7 +136,7 @@ bool Vy_MenuTransfer::saveDBaseTemplateData() {
     if (!m_fields.beginTable(path))
         return false;
     for (Vy_TemplateEntry* entry : m_list->entries().all<Vy_TemplateEntry>()) {
-        Vy_RecordFields::appendRecord([&] {
+        Vy_RecordFields::appendRecord(entry->name, [&] {
             Vy_RecordFields::keep(D_store_svalue(PathColumn, entry->name));
             entry->dBaseOut();
         });

@@ -1,9 +1,12 @@
 #include "templates/store/Vy_RecordFields.h"
 
+#include "base/RecordRefusal.h"
 #include "base/VyFieldEntry.h"
 #include "host/records/VeRar.h"
+#include "host/services/Texts.h"
 #include "platform/core/Encoding.h"
 #include "templates/store/StoreFiles.h"
+#include "templates/store/StoreMessages.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,8 +17,22 @@ namespace {
 /// A record table keeps at most this many characters of a column's name.
 constexpr int StoredNameLength = 9;
 
-/// Whether a value of the table being written did not go in whole. The library writes one table at a time.
+/// The column that names the template of a record.
+constexpr wchar_t RecordNameColumn[] = L"PATH";
+
+/// Whether a value of the table being written did not go in whole, the first such value, and the template of the
+/// record being filled. The library writes one table at a time.
 bool valueRefused = false;
+WriteRefusal firstRefusal;
+CString recordBeingFilled;
+
+CString templateValue(const CString& column, const CString& record) {
+    return column + L" in the template " + quotedForMessage(record);
+}
+
+void reportRefusal(const CString& path, const WriteRefusal& refusal) {
+    reportFailure(RizuriDA::resourceFileDllString(TextId::TemplateWriteFailed) + refusalMessage(path, refusal));
+}
 
 CString trimmed(const CString& text) {
     const std::wstring_view view = text.view();
@@ -36,6 +53,15 @@ VyFieldEntry* Vy_RecordFields::declare(const CString& name, int width, int decim
         field = m_fields.append(std::unique_ptr<VyFieldEntry>(make()));
         field->width = width;
         field->decimals = decimals;
+        m_widestIn.push_back(m_declaring);
+    } else if (width > field->width) {
+        size_t index = 0;
+        for (const VyFieldEntry* each : m_fields.all<VyFieldEntry>()) {
+            if (each == field)
+                break;
+            ++index;
+        }
+        m_widestIn[index] = m_declaring;
     }
     field->width = std::max(field->width, width);
     field->decimals = std::max(field->decimals, decimals);
@@ -43,6 +69,8 @@ VyFieldEntry* Vy_RecordFields::declare(const CString& name, int width, int decim
 }
 
 void Vy_RecordFields::addText(const CString& name, const CString& text) {
+    if (equalNoCase(name, RecordNameColumn))
+        m_declaring = text;
     declare(name, trimmed(text).GetLength(), 0, [&] { return new VyFieldEntry(name, CString()); });
 }
 
@@ -90,15 +118,24 @@ bool Vy_RecordFields::beginTable(const CString& path) const {
     }
     table->fieldCount = static_cast<uint32_t>(count());
     if (D_berechne_satz_lange() < 0 || D_create_file(1) != 0 || D_beginne_datei(path, false, false) != 0) {
+        const D_refusal refused = D_get_refusal();
+        const bool told = refused.reason != D_refusal::None && refused.field >= 0 &&
+                          static_cast<size_t>(refused.field) < m_widestIn.size();
+        const CString column = told ? columnValue(refused.field) : CString();
         D_beende_datei(path);
-        reportWriteFailure(CString(), path);
+        if (told)
+            reportRefusal(path, {templateValue(column, m_widestIn[refused.field]), problemOf(refused)});
+        else
+            reportWriteFailure(CString(), path);
         return false;
     }
     valueRefused = false;
+    firstRefusal = {};
     return true;
 }
 
-void Vy_RecordFields::appendRecord(const std::function<void()>& store) {
+void Vy_RecordFields::appendRecord(const CString& record, const std::function<void()>& store) {
+    recordBeingFilled = record;
     D_clear_data();
     store();
     const bool locked = keep(D_lock_file_write()) != 0;
@@ -109,17 +146,24 @@ void Vy_RecordFields::appendRecord(const std::function<void()>& store) {
 }
 
 int Vy_RecordFields::keep(int stored) {
-    if (stored == 0)
-        valueRefused = true;
+    if (stored != 0)
+        return stored;
+    valueRefused = true;
+    if (const D_refusal refused = D_get_refusal(); firstRefusal.isEmpty() && refused.reason != D_refusal::None)
+        firstRefusal = {templateValue(columnValue(refused.field), recordBeingFilled), problemOf(refused)};
     return stored;
 }
 
 bool Vy_RecordFields::endTable(const CString& path) {
+    const WriteRefusal refusal = std::exchange(firstRefusal, {});
     if (std::exchange(valueRefused, false)) {
         D_verwerfe_datei(path);
     } else if (D_beende_datei(path) == 0) {
         return true;
     }
-    reportWriteFailure(CString(), path);
+    if (!refusal.isEmpty())
+        reportRefusal(path, refusal);
+    else
+        reportWriteFailure(CString(), path);
     return false;
 }

@@ -185,8 +185,9 @@ bool Vy_TreeTemplateEntry::dBaseSet() {
 bool Vy_TreeTemplateEntry::dBaseOut() {
     if (!m_entry || !m_entry->dBaseEnable())
         return false;
-    Vy_RecordFields::appendRecord([&] {
-        Vy_RecordFields::keep(D_store_svalue(PathColumn, getPath(TemplatePathSeparator)));
+    const CString path = getPath(TemplatePathSeparator);
+    Vy_RecordFields::appendRecord(path, [&] {
+        Vy_RecordFields::keep(D_store_svalue(PathColumn, path));
         m_entry->dBaseOut();
     });
     return true;
