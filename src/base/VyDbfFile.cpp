@@ -140,21 +140,6 @@ bool VyDbfRecord::setValue(int type, const CString& name, const char* text) {
     return field && setValue(field, text);
 }
 
-bool VyDbfRecord::setValue(const VyDbfField* field, const CString& text) {
-    if (!field || field->getType() != DbfCharacter)
-        return false;
-    if (const std::optional<std::string> bytes = encodeWhole(text, CP_THREAD_ACP))
-        return setValue(field, bytes->c_str());
-    if (m_owner) {
-        CString column;
-        field->getType(column);
-        m_owner->refuse(
-            {L"the value of column " + quotedForMessage(column) + CString::formatted(L" in record %u", m_number + 1),
-             holdsCharacterOutsideCodePage(text, CP_THREAD_ACP)});
-    }
-    return false;
-}
-
 VyDbfFile::VyDbfFile() {
     clear();
 }

@@ -72,9 +72,6 @@ class VY_API VyDbfRecord : public RizuriDA::VyListElement {
     /// Character fields only: the text's bytes, at most the field's length; the rest of the field stays.
     bool setValue(const VyDbfField* field, const char* text);
     bool setValue(int type, const CString& name, const char* text);
-    /// The same with the text put into the thread's 8-bit code page. A text that the code page cannot hold is not
-    /// stored: false, and the table then refuses to be written, telling why (`VyDbfFile::refusal`).
-    bool setValue(const VyDbfField* field, const CString& text);
 
     unsigned getNumber() const { return m_number; }
     bool isValid() const { return m_valid != 0; }
@@ -130,10 +127,10 @@ public:
     /// deleted are read too.
     bool read(const CString& path);
     /// False when the file cannot be created, when the table's header or records would be longer than 16 bits can
-    /// say, when a field's name does not fit the code page, or when a value was refused; the old file then stays as
-    /// it was. Errors while writing raise CFileException.
+    /// say, or when a field's name does not fit the code page; the old file then stays as it was. Errors while
+    /// writing raise CFileException.
     bool write(const CString& path);
-    /// The first name or value that the table could not hold, which keeps it from being written; empty when none.
+    /// The first name that the table could not hold, which keeps it from being written; empty when none.
     const WriteRefusal& refusal() const { return m_refusal; }
     /// Keeps the first refusal.
     void refuse(const WriteRefusal& refusal);

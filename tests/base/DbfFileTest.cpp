@@ -61,19 +61,18 @@ private:
     const char* m_material;
 };
 
-/// A record that hands its texts to the table as they are, in a column of the name it is given.
-class WideLeaf : public VyTreeLeaf {
+/// A record in a column of the name it is given.
+class NamedColumnLeaf : public VyTreeLeaf {
 public:
-    WideLeaf(const CString& column, const CString& text) : m_column(column), m_text(text) {}
+    explicit NamedColumnLeaf(const CString& column) : m_column(column) {}
 
     bool dBaseSet(VyDbfFile* table) override { return table->addField(DbfCharacter, m_column, 12, 0); }
     bool dBaseOut(VyDbfFile* table) override {
-        return table->addRecord()->setValue(table->searchField(DbfCharacter, m_column), m_text);
+        return table->addRecord()->setValue(table->searchField(DbfCharacter, m_column), "HEA 200");
     }
 
 private:
     CString m_column;
-    CString m_text;
 };
 
 } // namespace
@@ -320,43 +319,18 @@ TEST_F(DbfFile, LeavesTheOldFileWhenItCannotBeReplaced) {
     }
 }
 
-TEST_F(DbfFile, AnExportThatCannotHoldANameOrATextSaysWhichAndWhyAndLeavesTheOldFile) {
+TEST_F(DbfFile, AnExportThatCannotHoldAColumnNameSaysWhichAndWhyAndLeavesTheOldFile) {
     const CString path = sandbox.path(L"parts.dbf");
-    const CString kept = L"The file " + path + L" was not written and is as it was: ";
-    const struct {
-        const char* what;
-        CString column, text, message;
-    } cases[] = {
-        {"a text", L"NAME", L"HEA \x4E2D",
-         kept + L"the value of column \"NAME\" in record 2 holds the character \"\x4E2D\" (U+4E2D), which is outside "
-                L"the file's code page."},
-        {"a column name",
-         L"\x0416"
-         L"AR",
-         L"HEA 200",
-         kept + L"the column name \"\x0416"
-                L"AR\" holds the character \"\x0416\" (U+0416), which is outside the "
-                L"file's code page."},
-    };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.what);
-        VyDatabase database;
-        database.insert(new WideLeaf(test.column, L"IPE 100"), CString(L"Beams"));
-        database.insert(new WideLeaf(test.column, test.text), CString(L"Beams"));
-        writeBytes(path, "old");
-        sandbox.messageLines.clear();
-        EXPECT_FALSE(database.dBaseOut(path));
-        EXPECT_EQ(readBytes(path), "old");
-        EXPECT_EQ(sandbox.messageLines, std::vector<CString>{test.message});
-    }
-
-    // A text that the code page holds is written as it was given.
     VyDatabase database;
-    database.insert(new WideLeaf(L"NAME", L"L\x00E4nge"), CString(L"Beams"));
-    ASSERT_TRUE(database.dBaseOut(path));
-    VyDbfFile table;
-    ASSERT_TRUE(table.read(path));
-    char text[16];
-    ASSERT_TRUE(table.getValue(0, DbfCharacter, L"NAME", text));
-    EXPECT_EQ(decodeText(text, CP_THREAD_ACP), L"L\x00E4nge       ") << "padded to the 12 of its column";
+    database.insert(new NamedColumnLeaf(L"\x0416"
+                                        L"AR"),
+                    CString(L"Beams"));
+    writeBytes(path, "old");
+    EXPECT_FALSE(database.dBaseOut(path));
+    EXPECT_EQ(readBytes(path), "old");
+    EXPECT_EQ(
+        sandbox.messageLines,
+        std::vector<CString>{L"The file " + path +
+                             L" was not written and is as it was: the column name \"\x0416"
+                             L"AR\" holds the character \"\x0416\" (U+0416), which is outside the file's code page."});
 }
