@@ -29,29 +29,23 @@ std::optional<int> loadedSlope(bool loaded, const RoofSettings& settings) {
     return loaded ? std::optional<int>(static_cast<int>(settings.entry.slope)) : std::nullopt;
 }
 
+/// A file of the tree store's transfer: the last-used file of the kind with `suffix`, in `folder`.
+LastStateFile treeStoreFile(const char* name, const wchar_t* folder, const wchar_t* suffix) {
+    return {name, [=](const CString& kind) { return folder + kind + suffix + L".sve"; }, "Vy_RoofTemplate",
+            [=](const CString& kind, int value) {
+                RoofSettings settings;
+                settings.entry.slope = value;
+                return Vy_TreeMenuTransfer(kind + suffix, &settings.leaf).save();
+            },
+            [=](const CString& kind) {
+                RoofSettings settings;
+                return loadedSlope(Vy_TreeMenuTransfer(kind + suffix, &settings.leaf).load(false), settings);
+            }};
+}
+
 const LastStateFile LastStateFiles[] = {
-    {"last-used template", [](const CString& kind) { return L"WB_TEMPLATESLASTUSED\\" + kind + L".sve"; },
-     "Vy_RoofTemplate",
-     [](const CString& kind, int value) {
-         RoofSettings settings;
-         settings.entry.slope = value;
-         return Vy_TreeMenuTransfer(kind, &settings.leaf).save();
-     },
-     [](const CString& kind) {
-         RoofSettings settings;
-         return loadedSlope(Vy_TreeMenuTransfer(kind, &settings.leaf).load(false), settings);
-     }},
-    {"window configuration", [](const CString& kind) { return L"WB_WNDCFG\\" + kind + L"_WndCfg.sve"; },
-     "Vy_RoofTemplate",
-     [](const CString& kind, int value) {
-         RoofSettings settings;
-         settings.entry.slope = value;
-         return Vy_TreeMenuTransfer(kind + L"_WndCfg", &settings.leaf).save();
-     },
-     [](const CString& kind) {
-         RoofSettings settings;
-         return loadedSlope(Vy_TreeMenuTransfer(kind + L"_WndCfg", &settings.leaf).load(false), settings);
-     }},
+    treeStoreFile("last-used template", L"WB_TEMPLATESLASTUSED\\", L""),
+    treeStoreFile("window configuration", L"WB_WNDCFG\\", L"_WndCfg"),
     {"flat last-used template", [](const CString& kind) { return L"WB_TEMPLATESLASTUSED\\" + kind + L".sve"; },
      "Vy_RoofTemplate",
      [](const CString& kind, int value) {

@@ -7,7 +7,10 @@
 #include "platform/files/Paths.h"
 #include "tests/styles/StyleFixture.h"
 
+#include <functional>
 #include <limits>
+#include <tuple>
+#include <vector>
 
 using namespace RizuriDA;
 
@@ -387,6 +390,14 @@ TEST_F(StyleFiles, AFailedWriteSaysSoAndLeavesTheOldFile) {
                                         L"page."}));
 }
 
+namespace {
+
+/// Changes of a style that its file cannot hold: what is changed, the change, and how the refusal names it.
+template <class Style>
+using Changes = std::vector<std::tuple<const char*, std::function<void(Style&)>, CString>>;
+
+} // namespace
+
 TEST_F(StyleFiles, AValueTheFileCannotHoldFailsTheWriteAndLeavesTheOldFile) {
     // A line end would split its line, and no number text reads back as NaN or infinity.
     const double nan = std::numeric_limits<double>::quiet_NaN(), infinity = std::numeric_limits<double>::infinity();
@@ -403,22 +414,23 @@ TEST_F(StyleFiles, AValueTheFileCannotHoldFailsTheWriteAndLeavesTheOldFile) {
                   std::vector<CString>{L"The file " + path + L" was not written and is as it was: " + refusal + L"."})
             << what;
     };
-    const auto failsAfter = [&](const char* what, auto style, const auto& change, const CString& refusal) {
-        change(style);
-        fails(style, what, refusal);
+    const auto failAll = [&](const auto& make, const auto& changes) {
+        for (const auto& [what, change, refusal] : changes) {
+            auto style = make();
+            change(style);
+            fails(style, what, refusal);
+        }
     };
     const CString styleName = L"the style name \"x\u00B6y=1\"" + holdsLineEnd;
-    failsAfter(
-        "bolt name", boltStyle(), [&](auto& s) { s.setName(lineEnd); }, styleName);
-    failsAfter(
-        "bolt nut export", boltStyle(), [&](auto& s) { s.setNutDescription(L"a\nb", true); },
-        L"the value of \"Export\" in group [NUT]" + holdsLineEnd);
-    failsAfter(
-        "bolt pretension NaN", boltStyle(), [&](auto& s) { s.setPreTension(nan); },
-        L"the value of \"PreTension\" in group [BOLT]" + notFinite);
-    failsAfter(
-        "bolt mounting inf", boltStyle(), [&](auto& s) { s.setMountingSpaceFootWidth(infinity); },
-        L"the value of \"MountingSpaceFootWidth\" in group [BOLT]" + notFinite);
+    failAll(boltStyle, Changes<Vy_BoltStyle>{
+                           {"bolt name", [&](auto& s) { s.setName(lineEnd); }, styleName},
+                           {"bolt nut export", [&](auto& s) { s.setNutDescription(L"a\nb", true); },
+                            L"the value of \"Export\" in group [NUT]" + holdsLineEnd},
+                           {"bolt pretension NaN", [&](auto& s) { s.setPreTension(nan); },
+                            L"the value of \"PreTension\" in group [BOLT]" + notFinite},
+                           {"bolt mounting inf", [&](auto& s) { s.setMountingSpaceFootWidth(infinity); },
+                            L"the value of \"MountingSpaceFootWidth\" in group [BOLT]" + notFinite},
+                       });
     const auto holeFails = [&](const wchar_t* block, double maxDm, const char* what, const CString& refusal) {
         Vy_HoleDisplayStyle style = holeDisplayStyle();
         const Vy_HoleDisplayStyleRecord record = holeRecord(40, maxDm, {block});
@@ -429,49 +441,43 @@ TEST_F(StyleFiles, AValueTheFileCannotHoldFailsTheWriteAndLeavesTheOldFile) {
               L"the value of \"VisNormBlock\" in group [VertRecordData3]" + holdsLineEnd);
     holeFails(L"B", nan, "hole MaxDm NaN", L"the value of \"MaxDm\" in group [VertRecordData3]" + notFinite);
     holeFails(L"B", infinity, "hole MaxDm inf", L"the value of \"MaxDm\" in group [VertRecordData3]" + notFinite);
-    failsAfter(
-        "universal name", universalStyle(), [&](auto& s) { s.setName(lineEnd); }, styleName);
-    failsAfter(
-        "universal text", universalStyle(), [&](auto& s) { s.setAt(1, CString(L"a\nb")); },
-        L"the value of \"Strings_001\" in group [STRINGS]" + holdsLineEnd);
-    failsAfter(
-        "universal double inf", universalStyle(), [&](auto& s) { s.setAt(0, -infinity); },
-        L"the value of \"Double_000\" in group [DOUBLES]" + notFinite);
-    failsAfter(
-        "elevation flag note", koteflagStyle(), [&](auto& s) { s.setNote2(lineEnd); },
-        L"the value of \"Note2\" in group [STRINGS]" + holdsLineEnd);
-    failsAfter(
-        "elevation flag size NaN", koteflagStyle(), [&](auto& s) { s.setSignSize(nan); },
-        L"the value of \"SignSize\" in group [DISPLAY]" + notFinite);
-    failsAfter(
-        "elevation flag name with the comment sign", koteflagStyle(), [&](auto& s) { s.setName(L"K;1"); },
-        L"the style name \"K;1\" holds the comment sign \";\", at which a reader would cut it");
-    failsAfter(
-        "position flag prefix", posflagStyle(), [&](auto& s) { s.setPosPrefix(lineEnd); },
-        L"the value of \"PosPrefix\" in group [STRINGS]" + holdsLineEnd);
-    failsAfter(
-        "position flag entry", posflagStyle(), [&](auto& s) { s.addUserEedGroup(true, L"a\rb"); },
-        L"the value of \"EedName1\" in group [DISPLAY_GROUPUSEREED]" + holdsLineEnd);
-    failsAfter(
-        "position flag size inf", posflagStyle(), [&](auto& s) { s.setTextSize(infinity); },
-        L"the value of \"TextSize\" in group [DISPLAY]" + notFinite);
-    failsAfter(
-        "position flag name outside the code page", posflagStyle(), [&](auto& s) { s.setName(L"P\u4E2D"); },
-        L"the style name \"P\u4E2D\" holds the character \"\u4E2D\" (U+4E2D), which is outside the file's "
-        L"code page");
-    failsAfter(
-        "weld name", weldStyle(), [&](auto& s) { s.setName(L"Fillet\n6"); },
-        L"the style name \"Fillet\u00B66\"" + holdsLineEnd);
-    failsAfter(
-        "weld comment", weldStyle(), [&](auto& s) { s.setTopComment(lineEnd); },
-        L"the value of \"Comment\" in group [TOPSIDE]" + holdsLineEnd);
-    failsAfter(
-        "weld price NaN", weldStyle(), [&](auto& s) { s.setPrice(nan); },
-        L"the value of \"Price\" in group [PARTLISTPROPS]" + notFinite);
-    failsAfter(
-        "weld add length inf", weldStyle(), [&](auto& s) { s.setDownAddLength(infinity); },
-        L"the value of \"Add.Length\" in group [DOWNSIDE]" + notFinite);
-    failsAfter(
-        "weld sign size inf", weldStyle(), [&](auto& s) { s.setSignSize(-infinity); },
-        L"the value of \"SignSize\" in group [DISPLAY]" + notFinite);
+    failAll(universalStyle, Changes<Vy_UniversalStyle>{
+                                {"universal name", [&](auto& s) { s.setName(lineEnd); }, styleName},
+                                {"universal text", [&](auto& s) { s.setAt(1, CString(L"a\nb")); },
+                                 L"the value of \"Strings_001\" in group [STRINGS]" + holdsLineEnd},
+                                {"universal double inf", [&](auto& s) { s.setAt(0, -infinity); },
+                                 L"the value of \"Double_000\" in group [DOUBLES]" + notFinite},
+                            });
+    failAll(koteflagStyle, Changes<Vy_KoteflagStyle>{
+                               {"elevation flag note", [&](auto& s) { s.setNote2(lineEnd); },
+                                L"the value of \"Note2\" in group [STRINGS]" + holdsLineEnd},
+                               {"elevation flag size NaN", [&](auto& s) { s.setSignSize(nan); },
+                                L"the value of \"SignSize\" in group [DISPLAY]" + notFinite},
+                               {"elevation flag name with the comment sign", [&](auto& s) { s.setName(L"K;1"); },
+                                L"the style name \"K;1\" holds the comment sign \";\", at which a reader would cut it"},
+                           });
+    failAll(posflagStyle,
+            Changes<Vy_PosflagStyle>{
+                {"position flag prefix", [&](auto& s) { s.setPosPrefix(lineEnd); },
+                 L"the value of \"PosPrefix\" in group [STRINGS]" + holdsLineEnd},
+                {"position flag entry", [&](auto& s) { s.addUserEedGroup(true, L"a\rb"); },
+                 L"the value of \"EedName1\" in group [DISPLAY_GROUPUSEREED]" + holdsLineEnd},
+                {"position flag size inf", [&](auto& s) { s.setTextSize(infinity); },
+                 L"the value of \"TextSize\" in group [DISPLAY]" + notFinite},
+                {"position flag name outside the code page", [&](auto& s) { s.setName(L"P\u4E2D"); },
+                 L"the style name \"P\u4E2D\" holds the character \"\u4E2D\" (U+4E2D), which is outside the file's "
+                 L"code page"},
+            });
+    failAll(weldStyle, Changes<Vy_WeldStyle>{
+                           {"weld name", [&](auto& s) { s.setName(L"Fillet\n6"); },
+                            L"the style name \"Fillet\u00B66\"" + holdsLineEnd},
+                           {"weld comment", [&](auto& s) { s.setTopComment(lineEnd); },
+                            L"the value of \"Comment\" in group [TOPSIDE]" + holdsLineEnd},
+                           {"weld price NaN", [&](auto& s) { s.setPrice(nan); },
+                            L"the value of \"Price\" in group [PARTLISTPROPS]" + notFinite},
+                           {"weld add length inf", [&](auto& s) { s.setDownAddLength(infinity); },
+                            L"the value of \"Add.Length\" in group [DOWNSIDE]" + notFinite},
+                           {"weld sign size inf", [&](auto& s) { s.setSignSize(-infinity); },
+                            L"the value of \"SignSize\" in group [DISPLAY]" + notFinite},
+                       });
 }
